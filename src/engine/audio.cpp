@@ -1,0 +1,110 @@
+#include "engine/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/problems.h"
+
+namespace sprout {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kEffectChannels = 16;
+
+bool openMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+// The system's sound libraries print a page of their own when they find no device.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  ~QuietStderr() {
+    dup2(original_, STDERR_FILENO);
+    close(original_);
+  }
+
+ private:
+  int original_ = dup(STDERR_FILENO);
+};
+
+template <class Function>
+auto quietly(Function function) {
+  const QuietStderr quiet;
+  return function();
+}
+
+}  // namespace
+
+AudioPlayer::Device::Device() {
+  if (!quietly(openMixer)) {
+    reportProblem("no audio device: playing without sound");
+    // The mixer still has to tell how long a recording is.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    openMixer();
+  }
+  Mix_AllocateChannels(kEffectChannels);
+}
+
+AudioPlayer::Device::~Device() {
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioPlayer::AudioPlayer(const Files& files) : files_(files) {
+  setMusicVolume(musicVolume_);
+}
+
+void AudioPlayer::playMusic(const std::string& file, bool loop) {
+  stopMusic();
+  if (listener_) listener_(file);
+  music_ = {Mix_LoadMUS(files_.asset(file).c_str()), Mix_FreeMusic};
+  const double seconds = music_ ? Mix_MusicDuration(music_.get()) : 0;
+  if (seconds <= 0 || Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) {
+    return reportProblem("cannot load the sound " + file);
+  }
+  musicFile_ = file;
+  musicLeft_ = loop ? Duration::max() : fromSeconds(seconds);
+}
+
+void AudioPlayer::stopMusic() {
+  music_.reset();
+  musicFile_.clear();
+}
+
+void AudioPlayer::setMusicVolume(float volume) {
+  musicVolume_ = volume;
+  Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
+void AudioPlayer::preloadEffect(const std::string& file) {
+  if (effects_.contains(file)) return;
+  effects_[file] = {Mix_LoadWAV(files_.asset(file).c_str()), Mix_FreeChunk};
+  if (!effects_[file]) reportProblem("cannot load the sound " + file);
+}
+
+void AudioPlayer::playEffect(const std::string& file) {
+  if (listener_) listener_(file);
+  preloadEffect(file);
+  if (Mix_Chunk* chunk = effects_[file].get()) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void AudioPlayer::advance(Duration frame) {
+  if (!isMusicPlaying()) return;
+  musicLeft_ -= frame;
+  if (musicLeft_ <= Duration()) musicFile_.clear();
+}
+
+}  // namespace sprout

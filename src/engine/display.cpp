@@ -1,0 +1,95 @@
+#include "engine/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sprout {
+namespace {
+
+[[noreturn]] void fail() {
+  throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+}
+
+Size fitToMonitor(Size size) {
+  constexpr int kTitleBarHeight = 40;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+  // Without a monitor there is nothing to fit, whatever size the driver makes up.
+  if (SDL_GetCurrentVideoDriver() == std::string("offscreen")) return size;
+  const float factor = std::min({1.0f, usable.w / size.width, (usable.h - kTitleBarHeight) / size.height});
+  return {size.width * factor, size.height * factor};
+}
+
+Handle<SDL_Window> openWindow(const std::string& title, Size size) {
+  for (const int bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(static_cast<SDL_GLattr>(bits), 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height),
+                                          graphics | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) return {window, SDL_DestroyWindow};
+  }
+  fail();
+}
+
+// SDL falls back to its other renderers, the software one last, when OpenGL is not to be had.
+Handle<SDL_Renderer> openRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) fail();
+  return {renderer, SDL_DestroyRenderer};
+}
+
+}  // namespace
+
+Display::Libraries::Libraries() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) fail();
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Display::Libraries::~Libraries() {
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+Display::Display(const std::string& title, Size size)
+    : window_(openWindow(title, fitToMonitor(size))),
+      renderer_(openRenderer(window_.get())),
+      painter_(renderer_.get()) {}
+
+Rect Display::letterbox(Size content) const {
+  const Size device = pixelSize();
+  const float factor = std::min(device.width / content.width, device.height / content.height);
+  const float width = std::max(1.0f, std::round(content.width * factor));
+  const float height = std::max(1.0f, std::round(content.height * factor));
+  return {std::floor((device.width - width) / 2), std::floor((device.height - height) / 2), width, height};
+}
+
+Size Display::pixelSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  return {width, height};
+}
+
+Size Display::pointSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {width, height};
+}
+
+void Display::present() {
+  SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace sprout

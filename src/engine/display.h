@@ -1,0 +1,40 @@
+// The real window, and the libraries that live as long as it does.
+#pragma once
+
+#include <string>
+
+#include "engine/painter.h"
+
+struct SDL_Window;
+
+namespace sprout {
+
+class Display {
+ public:
+  // Opens a resizable window of this size, or smaller if the monitor is. Throws std::runtime_error.
+  Display(const std::string& title, Size size);
+
+  Painter& painter() { return painter_; }
+
+  // Where a picture of the given proportions shows, as large as fits, in device pixels.
+  Rect letterbox(Size content) const;
+  // The size in device pixels, and in the units of mouse events; they differ on dense monitors.
+  Size pixelSize() const;
+  Size pointSize() const;
+
+  void present();
+
+ private:
+  struct Libraries {
+    Libraries();
+    Libraries(const Libraries&) = delete;
+    ~Libraries();
+  };
+
+  Libraries libraries_;
+  Handle<SDL_Window> window_;
+  Handle<SDL_Renderer> renderer_;
+  Painter painter_;
+};
+
+}  // namespace sprout

@@ -1,0 +1,62 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/problems.h"
+
+namespace sprout {
+namespace {
+
+bool writeAll(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(written);
+  }
+  return true;
+}
+
+bool writeToDisk(const Path& path, std::string_view content) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return false;
+  const bool written = writeAll(file, content) && fsync(file) == 0;
+  return close(file) == 0 && written;
+}
+
+}  // namespace
+
+Path Files::asset(const std::string& name) const {
+  for (const Path& folder : assetFolders) {
+    if (fileExists(folder / name)) return folder / name;
+  }
+  return assetFolders.back() / name;
+}
+
+bool fileExists(const Path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::optional<std::string> readFile(const Path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file || !fileExists(path)) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+bool writeFileAtomically(const Path& path, std::string_view content) {
+  const Path draft = path.string() + ".new";
+  if (writeToDisk(draft, content) && rename(draft.c_str(), path.c_str()) == 0) return true;
+  reportProblem("cannot write " + path.string() + ": " + std::strerror(errno));
+  unlink(draft.c_str());
+  return false;
+}
+
+}  // namespace sprout

@@ -1,0 +1,28 @@
+// Where the pack and the writable folder are, and safe reading and writing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sprout {
+
+using Path = std::filesystem::path;
+
+struct Files {
+  std::vector<Path> assetFolders;  // searched in order
+  Path writableFolder;
+
+  // The file behind an asset's name. An absolute path stands for itself.
+  Path asset(const std::string& name) const;
+};
+
+bool fileExists(const Path& path);
+std::optional<std::string> readFile(const Path& path);
+
+// At every moment the old or the new file is there, whole. A failure is reported and leaves the old one.
+bool writeFileAtomically(const Path& path, std::string_view content);
+
+}  // namespace sprout

@@ -1,0 +1,61 @@
+#include "engine/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sprout {
+
+Texture::Texture(std::string name, Image image)
+    : name_(std::move(name)),
+      size_(image.width, image.height),
+      isOpaque_(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })),
+      image_(std::move(image)) {}
+
+TextureCache::TextureCache(const Files& files)
+    : files_(files), loader_([this](std::stop_token stop) { runLoader(stop); }) {}
+
+TexturePtr TextureCache::get(const std::string& name) {
+  TexturePtr& texture = textures_[name];
+  if (!texture) texture = std::make_shared<Texture>(name, decode(name));
+  return texture;
+}
+
+void TextureCache::preload(const std::string& name, Completion done) {
+  const std::scoped_lock lock(mutex_);
+  waiting_.push_back({name, std::move(done), contains(name)});
+  if (contains(name)) preloaded_.push_back(get(name));
+  hasWork_.notify_one();
+}
+
+void TextureCache::deliverLoaded() {
+  std::unique_lock lock(mutex_);
+  std::deque<Job> jobs = std::exchange(decoded_, {});
+  lock.unlock();
+  for (Job& job : jobs) {
+    if (!contains(job.name)) textures_[job.name] = std::make_shared<Texture>(job.name, std::move(job.image));
+    preloaded_.push_back(get(job.name));
+    job.done(get(job.name));
+  }
+}
+
+void TextureCache::dropUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::runLoader(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (hasWork_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+    Job job = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    if (!job.isCached) job.image = decode(job.name);
+    lock.lock();
+    decoded_.push_back(std::move(job));
+  }
+}
+
+Image TextureCache::decode(const std::string& name) const {
+  return Image::load(files_.asset(name)).value_or(Image());
+}
+
+}  // namespace sprout

@@ -1,0 +1,80 @@
+// Pictures ready to be drawn, and their cache.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/handle.h"
+#include "engine/image.h"
+
+struct SDL_Texture;
+
+namespace sprout {
+
+class Texture {
+ public:
+  // An empty image makes a texture that draws nothing.
+  Texture(std::string name, Image image);
+
+  const std::string& name() const { return name_; }
+  Size size() const { return size_; }
+
+ private:
+  friend class Painter;
+
+  std::string name_;
+  Size size_;
+  bool isOpaque_;
+  Image image_;  // until the first drawing moves it to the graphics card
+  Handle<SDL_Texture> uploaded_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+class TextureCache {
+ public:
+  using Completion = std::function<void(const TexturePtr&)>;
+
+  explicit TextureCache(const Files& files);
+
+  // Loads the picture unless it is cached. One that cannot be loaded is empty.
+  TexturePtr get(const std::string& name);
+
+  // Decodes the picture on the loader thread and keeps it for good. `done` is called once, from
+  // `deliverLoaded`, also for a picture that was cached or cannot be loaded.
+  void preload(const std::string& name, Completion done);
+  void deliverLoaded();
+
+  // Forgets the pictures that were not preloaded and that no node shows.
+  void dropUnused();
+  bool contains(const std::string& name) const { return textures_.contains(name); }
+
+ private:
+  struct Job {
+    std::string name;
+    Completion done;
+    bool isCached = false;
+    Image image{};
+  };
+
+  void runLoader(std::stop_token stop);
+  Image decode(const std::string& name) const;
+
+  const Files& files_;
+  std::unordered_map<std::string, TexturePtr> textures_;
+  std::vector<TexturePtr> preloaded_;
+
+  std::mutex mutex_;  // guards the two queues
+  std::condition_variable_any hasWork_;
+  std::deque<Job> waiting_;
+  std::deque<Job> decoded_;
+  std::jthread loader_;
+};
+
+}  // namespace sprout
