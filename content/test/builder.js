@@ -1,0 +1,56 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { icon, text } from '../art/kit/index.js';
+import { toZhuyin } from '../builder/pinyin.js';
+import { RATE } from '../builder/samples.js';
+import { eachRow } from '../builder/tables.js';
+import { readLevels, tileMapXml, toLayers } from '../builder/tile-maps.js';
+import { english, mandarin } from '../builder/voice.js';
+
+test('pinyin is spelled in zhuyin, the irregular syllables too', () => {
+  const cases = {
+    zhi: 'ㄓ',
+    yi: 'ㄧ',
+    you: 'ㄧㄡ',
+    yong: 'ㄩㄥ',
+    yuan: 'ㄩㄢ',
+    wei: 'ㄨㄟ',
+    wo: 'ㄨㄛ',
+    qun: 'ㄑㄩㄣ',
+    lv: 'ㄌㄩ',
+    gui: 'ㄍㄨㄟ',
+  };
+  for (const [pinyin, zhuyin] of Object.entries(cases)) assert.equal(toZhuyin(pinyin), zhuyin);
+});
+
+test('a mistake in a source stops the build', () => {
+  assert.throws(() => icon('no-such-thing', 0, 0, 10), /unknown icon/);
+  assert.throws(() => text('🦖', 0, 0, 10), /no glyph/);
+  assert.throws(() => mandarin('小芽', 'xiao3'), /1 syllables for the 2 characters/);
+  assert.throws(() => mandarin('小', 'xiaoo3'), /unknown syllable/);
+});
+
+test('an error names the line of the table or the map', () => {
+  assert.throws(() => eachRow('t.tsv', () => {}, '# note\na\tb\n1\t2\n3\n'), { where: 'content/t.tsv:4' });
+  const [level] = readLevels('l.txt', '== 1\n#.\n#?\n');
+  assert.throws(() => toLayers(level.rows, ['walls'], { '#': { walls: 1 }, '.': {} }), { where: 'content/l.txt:3' });
+});
+
+test('a map keeps its rows from the top and measures objects from the bottom', () => {
+  const [level] = readLevels('l.txt', '; a note\n== first\ntarget: 30\n#.\n.#\n');
+  const xml = tileMapXml({
+    tileSet: { name: 't.png', tileWidth: 10, tileHeight: 10, tiles: [''] },
+    layers: toLayers(level.rows, ['walls'], { '#': { walls: 1 }, '.': {} }),
+    objects: { money: [{ type: level.properties.target, x: 3, y: 5 }] },
+  });
+  assert.match(xml, /1,0,\n0,1/);
+  assert.match(xml, /type="30" x="3" y="15"/);
+});
+
+test('speech is audible and about as long as its words', async () => {
+  for (const voice of [mandarin('小芽好', 'xiao3 ya2 hao3'), english('elephant and tiger')]) {
+    const samples = await voice.render();
+    assert.ok(samples.length > 0.8 * RATE && samples.length < 2.5 * RATE, `${samples.length / RATE} s`);
+    assert.ok(samples.some((sample) => sample > 0.2));
+  }
+});

@@ -1,0 +1,149 @@
+#include "action/frame/game_scene.h"
+
+#include <algorithm>
+
+namespace sprout {
+namespace {
+
+constexpr int kHudDepth = 3;
+constexpr int kResultDepth = 4;
+
+}  // namespace
+
+GameScene::GameScene(const FrameValues& values, int id)
+    : game(gameNumbered(values.game)),
+      id(id),
+      world(add<Node>()),
+      hud(addChild(std::make_unique<Node>(), kHudDepth)),
+      totalSeconds(values.timeLimit),
+      remainingSeconds(values.timeLimit),
+      values(values) {}
+
+void GameScene::init() {
+  startMusic("bgmusic_" + game.asset(".mp3"));
+  schedule(1, [this] { onClockTick(); });
+  if (build()) return;
+  ready = false;
+  runAction(call([this] { moveOnTo(homeScene(), Transition::FadeDown); }));
+}
+
+void GameScene::keyback() {
+  goTo(homeScene(), Transition::FadeDown);
+}
+
+ScenePtr GameScene::homeScene() const {
+  return routes::firstScreen(game, game.pageOf(id));
+}
+
+void GameScene::restart(int level) {
+  goTo(routes::play(game, level), Transition::SplitColumns);
+}
+
+void GameScene::onTouchBegan(const Touch& touch) {
+  if (isOver()) return touchResult(touch.location);
+  if (!ready) return;
+  if (isHit(backButton, touch.location)) return keyback();
+  onPlayTouchBegan(touch);
+}
+
+void GameScene::onTouchMoved(const Touch& touch) {
+  if (isRunning()) onPlayTouchMoved(touch);
+}
+
+void GameScene::onTouchEnded(const Touch& touch) {
+  if (isRunning()) onPlayTouchEnded(touch);
+}
+
+void GameScene::onTouchCancelled(const Touch& touch) {
+  if (isRunning()) onPlayTouchCancelled(touch);
+}
+
+void GameScene::touchResult(Vec2 point) {
+  switch (result->choiceAt(point)) {
+    case ResultPanel::Choice::Main: return keyback();
+    case ResultPanel::Choice::Retry: return restart(id);
+    case ResultPanel::Choice::Next: return restart(id + 1);
+    case ResultPanel::Choice::None: return;
+  }
+}
+
+void GameScene::onClockTick() {
+  if (!isRunning()) return;
+  if (gameState == GameState::Playing) return onSecond();
+  const bool won = gameState == GameState::Won;
+  if (won) storeWin();
+  showResult(won);
+}
+
+void GameScene::onSecond() {
+  --remainingSeconds;
+  updateProgess(remainingSeconds, totalSeconds);
+  updateBelowTimeLabel(remainingSeconds);
+  if (remainingSeconds <= values.tickingFrom) playEffect("ef_clock.mp3");
+  if (remainingSeconds == 0) gameState = onTimeUp();
+}
+
+void GameScene::storeWin() {
+  game.storeWin(id);
+}
+
+void GameScene::showResult(bool won) {
+  result = &addChild(std::make_unique<ResultPanel>(won, id == game.count, values.result), kResultDepth);
+}
+
+Sprite& GameScene::addBackdrop(const std::string& image) {
+  return addSprite(*this, image, percent(50, 0), {.z = -1, .anchor = {0.5, 0}});
+}
+
+void GameScene::addStandardHud(Vec2 secondsAt) {
+  addTopBar();
+  addTimeBar();
+  addLevelCounter(percent(25, 87));
+  addSecondsCounter(secondsAt);
+  addBackButton(percent(90, 87));
+}
+
+Sprite& GameScene::addTopBar(Vec2 position, Scale scale, const std::string& image) {
+  return addSprite(hud, image, position, {.scale = scale});
+}
+
+void GameScene::addTimeBar(double yPercent) {
+  addSprite(hud, "progessbg.png", percent(50, yPercent - 0.4));
+  timeBar = &place(hud, std::make_unique<ProgressTimer>("progess.png"), percent(50, yPercent));
+  timeBar->setPercentage(100);
+}
+
+Label& GameScene::addCounter(const std::string& icon, Vec2 position, int value, const CounterLook& look) {
+  addSprite(hud, icon, position, {.scale = look.iconScale});
+  return addLabel(hud, std::to_string(value), {.size = look.fontSize}, position + Vec2(look.labelOffset, 0));
+}
+
+void GameScene::addLevelCounter(Vec2 position, const CounterLook& look) {
+  addCounter("game_gate.png", position, id, look);
+}
+
+void GameScene::addSecondsCounter(Vec2 position, const CounterLook& look) {
+  secondsLabel = &addCounter("game_time.png", position, remainingSeconds, look);
+}
+
+void GameScene::addBackButton(Vec2 position) {
+  backButton = &addSprite(hud, "btn_fallback.png", position);
+}
+
+void GameScene::updateProgess(int left, int total) {
+  if (timeBar) timeBar->setPercentage(total > 0 ? 100.0f * left / total : 100);
+}
+
+void GameScene::updateBelowTimeLabel(int seconds) {
+  if (secondsLabel) secondsLabel->setText(std::to_string(seconds));
+}
+
+void GameScene::setSceneScrollPosition(Vec2 point) {
+  const auto offset = [](float at, float view, float extent) {
+    return -std::clamp(at - view / 2, 0.0f, std::max(0.0f, extent - view));
+  };
+  world.setPosition(
+      {offset(point.x, kCanvas.width, worldSize.width), offset(point.y, kCanvas.height, worldSize.height)});
+}
+
+}  // namespace sprout

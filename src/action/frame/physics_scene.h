@@ -1,0 +1,48 @@
+// The frame of the games with physics: a world stepped on a timer, its contacts, and the level's map.
+#pragma once
+
+#include "action/frame/game_scene.h"
+#include "action/frame/physics.h"
+#include "engine/tile_map.h"
+
+namespace sprout {
+
+struct PhysicsValues {
+  float ptm;
+  Vec2 gravity{};
+  double step = 0.025;               // seconds of the world a tick
+  std::optional<double> interval{};  // between ticks, where it differs from the step
+};
+
+class PhysicsScene : public GameScene, public b2ContactListener {
+ protected:
+  // One kind of tile: `add` gets each tile's GID and its cell in the world.
+  struct TileReader {
+    std::string layer;
+    std::function<void(int gid, const Rect& cell)> add;
+    bool keepsTiles = false;  // on the map, which then goes on drawing them
+  };
+
+  PhysicsScene(const FrameValues& frame, const PhysicsValues& values, int id);
+
+  // After each step: camera, removals, steering, win tests.
+  virtual void afterStep() {}
+  // Runs inside the step, so it may set flags and velocities but must not make or destroy bodies.
+  virtual void onContact(const Contact&) {}
+
+  // Loads the level's map and reads it column by column, each from the top, and at each cell in the order
+  // of the readers. Null if the map cannot be used.
+  std::unique_ptr<TileMap> loadTmxObjs(const std::vector<TileReader>& readers) const;
+
+  void init() override;
+
+  Physics physics;
+
+ private:
+  void update4Physics();
+  void BeginContact(b2Contact* contact) override;
+
+  const PhysicsValues values;
+};
+
+}  // namespace sprout

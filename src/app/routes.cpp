@@ -1,0 +1,76 @@
+// The one file that knows every screen.
+#include "common/routes.h"
+
+#include <map>
+
+#include "levelselect/level_select.h"
+#include "shell/gate_sence.h"
+#include "shell/menu_sence.h"
+
+namespace sprout::routes {
+namespace {
+
+using Route = ScenePtr (*)(int);
+
+template <class Gate>
+ScenePtr withMusic(int page) {
+  return Gate::createScene(page, true);
+}
+
+// clang-format off
+const std::map<int, Route> kFirstScreens = {
+    {1, withMusic<Game1GateSence>},
+    {2, withMusic<Game2GateSence>},
+    {3, withMusic<Game3GateSence>},
+    {4, withMusic<Game4GateSence>},
+    {11, withMusic<Game11GateSence>},
+    {12, withMusic<Game12GateSence>},
+    {13, withMusic<Game13GateSence>},
+    {14, withMusic<Game14GateSence>},
+    {21, withMusic<Game21GateSence>},
+    {22, withMusic<Game22GateSence>},
+    {23, withMusic<Game23GateSence>},
+    {24, withMusic<Game24GateSence>},
+    {31, withMusic<Game31GateSence>},
+    {33, withMusic<Game33GateSence>},
+    {34, withMusic<Game34GateSence>},
+    {35, withMusic<Game35GateSence>},
+    {41, withMusic<Game41GateSence>},
+    {55, withMusic<Game55GateSence>},
+    {56, withMusic<Game56GateSence>},
+};
+
+const std::map<int, Route> kPlayScreens = {
+};
+// clang-format on
+
+ScenePtr follow(const std::map<int, Route>& routes, const Game& game, int argument) {
+  const auto route = routes.find(game.number);
+  return route == routes.end() ? nullptr : route->second(argument);
+}
+
+}  // namespace
+
+ScenePtr menu() {
+  return MenuSence::createScene();
+}
+
+ScenePtr catalogue() {
+  return GateSence::createScene(settings().get(GateSence::kSavedItemKey, 1), true);
+}
+
+ScenePtr firstScreen(const Game& game, int place) {
+  return follow(kFirstScreens, game, place);
+}
+
+ScenePtr play(const Game& game, int level) {
+  return follow(kPlayScreens, game, level);
+}
+
+ScenePtr open(const Game& game, std::optional<int> level) {
+  if (game.kind == GameKind::Single) return play(game, 1);
+  if (level && game.kind != GameKind::Cards) return play(game, *level);
+  return firstScreen(game, level.value_or(game.resumePlace()));
+}
+
+}  // namespace sprout::routes

@@ -1,0 +1,44 @@
+// The games, by number, and what is stored about each.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace sprout {
+
+enum class GameKind {
+  Levels,   // a level-select screen, and levels that are won in order
+  Reading,  // a list of items to read
+  Cards,    // pages of picture cards
+  Single,   // one scene and nothing to choose
+};
+
+struct Game {
+  int number;
+  GameKind kind;
+  int count;  // of levels, items or pages
+  int levelsPerPage = 1;
+
+  // "finishGateId_game4", "itemId_game51" or "pageNo_game61".
+  std::string storeKey() const;
+
+  // The highest level won, from 0 to `count` whatever is stored.
+  int finishedLevel() const;
+  // Progress only ever goes up.
+  void storeWin(int level) const;
+  int pageOf(int level) const { return (level - 1) / levelsPerPage + 1; }
+
+  // Where the game's first screen opens: the page of the next level, or the item or page seen last.
+  int resumePlace() const;
+  void storePlace(int itemOrPage) const;
+
+  // "game4" and the rest: ("_gatebg.png") gives "game4_gatebg.png".
+  std::string asset(const std::string& rest) const;
+};
+
+std::span<const Game> allGames();
+const Game* findGame(int number);
+// The number must be that of a game.
+const Game& gameNumbered(int number);
+
+}  // namespace sprout

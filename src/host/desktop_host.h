@@ -1,0 +1,27 @@
+// The desktop's stand-in for a phone's host activity.
+#pragma once
+
+#include "engine/host.h"
+#include "host/options.h"
+
+namespace sprout {
+
+// The pack and the writable folder that the options ask for. Throws std::runtime_error without a pack.
+Files locateFiles(const Options& options);
+
+class DesktopHost : public Host, public Activity {
+ public:
+  DesktopHost(Options options, Files files) : options_(std::move(options)), files_(std::move(files)) {}
+
+  Activity* rtnActivity() override { return this; }
+  void isUserAgreeYszc(bool agreed) override;
+  void openUrl(const std::string& url) override;
+  std::string consentServer() override;
+  std::optional<std::string> feedbackServer() override;
+
+ private:
+  Options options_;
+  Files files_;
+};
+
+}  // namespace sprout

@@ -1,0 +1,40 @@
+// The program: reads the options, opens the window and runs the app in it.
+#include <iostream>
+
+#include "engine/problems.h"
+#include "host/desktop_host.h"
+#include "host/main_loop.h"
+#include "shell/app_launcher.h"
+
+namespace sprout {
+namespace {
+
+void run(const Options& options) {
+  const EngineConfig config = AppLauncher::engineConfig(locateFiles(options));
+  Display display("小芽快乐学习乐园", config.windowSize);
+  DesktopHost host(options, config.files);
+  Engine engine(display, host, config);
+  AppLauncher application([opening = options.opening] {
+    return opening ? routes::open(*opening->game, opening->level) : routes::menu();
+  });
+  application.onLaunch();
+  MainLoop(engine, application).run();
+}
+
+}  // namespace
+}  // namespace sprout
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = sprout::Options::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.wantsHelp) {
+      std::cout << sprout::Options::help();
+    } else {
+      sprout::run(options);
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::runtime_error& error) {
+    sprout::reportProblem(error.what());
+    return EXIT_FAILURE;
+  }
+}

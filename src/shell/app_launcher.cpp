@@ -1,0 +1,30 @@
+#include "shell/app_launcher.h"
+
+namespace sprout {
+namespace {
+
+constexpr double kFrameSeconds = 0.025;
+
+}  // namespace
+
+EngineConfig AppLauncher::engineConfig(Files files) {
+  return {.files = std::move(files), .windowSize = kCanvas, .systemFont = "fonts/huawenyuanti.ttf"};
+}
+
+bool AppLauncher::onLaunch() {
+  GameUtil::isSoundOpen = true;
+  texts().load(files().asset("strings.plist"));
+  director().setFrameInterval(kFrameSeconds);
+  director().replaceScene(LoadingSence::createScene(firstScene));
+  return true;
+}
+
+void AppLauncher::onBackground() {
+  director().stopAnimation();
+}
+
+void AppLauncher::onForeground() {
+  director().startAnimation();
+}
+
+}  // namespace sprout

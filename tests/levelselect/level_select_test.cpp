@@ -1,0 +1,178 @@
+#include "levelselect/level_select.h"
+
+#include <limits>
+
+#include "levelselect/page.h"
+#include "shell/gate_sence.h"
+#include "support/app_test.h"
+
+namespace sprout {
+namespace {
+
+std::vector<int> levelGames() {
+  std::vector<int> numbers;
+  for (const Game& game : allGames()) {
+    if (game.kind == GameKind::Levels) numbers.push_back(game.number);
+  }
+  return numbers;
+}
+
+class Levels : public AppTest {
+ protected:
+  int page() { return app.screen<LevelSelect>().curentPageNo; }
+
+  void swipe(float pixels) {
+    app.takeSounds();
+    app.drag(percent(50, 95), percent(50, 95) + Vec2(pixels, 0));
+  }
+};
+
+class EveryLevelSelect : public Levels, public testing::WithParamInterface<int> {
+ protected:
+  const Game& game = gameNumbered(GetParam());
+  const int lastPage = game.count / game.levelsPerPage;
+
+  void openWith(int finishedLevel) {
+    app.store(game.storeKey(), finishedLevel);
+    app.open(game.asset(""));
+  }
+  std::vector<Sprite*> openIcons() { return app.sprites(game.asset("_gate_open.png")); }
+  std::vector<Sprite*> closedIcons() { return app.sprites(game.asset("_gate_close.png")); }
+};
+
+TEST_P(EveryLevelSelect, OpensLevelsUpToTheNextOneAndRefusesTheRest) {
+  openWith(2);
+  EXPECT_EQ(app.music(), "bgmusic_" + game.asset("_gate.mp3"));
+  EXPECT_THAT(openIcons(), SizeIs(3));
+  ASSERT_THAT(closedIcons(), SizeIs(game.levelsPerPage - 3));
+  if (game.number != 3) {
+    EXPECT_THAT(app.labelTexts(), ElementsAre("1", "2", "3"));
+  }
+  for (const Sprite* icon : closedIcons()) {
+    app.takeSounds();
+    app.tap(*icon);
+    EXPECT_THAT(app.takeSounds(), ElementsAre("ef_wrong.mp3")) << "level " << icon->tag();
+  }
+  EXPECT_TRUE(app.isOn<LevelSelect>());
+}
+
+TEST_P(EveryLevelSelect, SwipesThroughItsPagesAndNoFurther) {
+  openWith(0);
+  swipe(80);
+  EXPECT_THAT(app.takeSounds(), ElementsAre("ef_wrong.mp3"));
+  for (int expected = 2; expected <= lastPage; ++expected) {
+    swipe(-80);
+    EXPECT_EQ(app.transition(), Transition::SlideFromRight);
+    EXPECT_EQ(app.heard(app.music()), game.number == 55) << "only the idiom quiz restarts its music";
+    app.settle();
+    EXPECT_EQ(page(), expected);
+  }
+  EXPECT_EQ(closedIcons().back()->tag(), game.count);
+  swipe(-80);
+  EXPECT_THAT(app.takeSounds(), ElementsAre("ef_wrong.mp3"));
+  swipe(80);
+  EXPECT_EQ(page(), std::max(1, lastPage - 1));
+}
+
+TEST_P(EveryLevelSelect, SurvivesStoredProgressOutOfRange) {
+  openWith(std::numeric_limits<int>::max());
+  EXPECT_EQ(page(), lastPage);
+  EXPECT_THAT(closedIcons(), IsEmpty());
+  EXPECT_EQ(openIcons().back()->tag(), game.count);
+  openWith(-7);
+  EXPECT_EQ(page(), 1);
+  EXPECT_THAT(openIcons(), SizeIs(1));
+}
+
+TEST_P(EveryLevelSelect, GoesBackToTheCatalogueByButtonAndKey) {
+  for (const bool byKey : {false, true}) {
+    openWith(0);
+    byKey ? app.back() : app.tap("btn_fallback.png");
+    EXPECT_TRUE(app.isOn<GateSence>());
+    EXPECT_EQ(app.transition(), game.number >= 55 ? Transition::FlipX : Transition::FadeDown);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLevelSelect, testing::ValuesIn(levelGames()),
+                         testing::PrintToStringParamName());
+
+TEST_F(Levels, OnlyTheNextLevelPulses) {
+  app.store("finishGateId_game4", 5);
+  app.launch("game4");
+  app.advance(0.5);
+  for (const Sprite* icon : app.sprites("game4_gate_open.png"))
+    EXPECT_EQ(icon->scale().x > 0.81, icon->tag() == 6);
+}
+
+TEST_F(Levels, ADragUpToTheThresholdIsATapAtItsEnd) {
+  for (const auto& [game, threshold] : {std::pair{"game4", 20}, {"game41", 50}}) {
+    app.open(game);
+    const Vec2 button = percent(10, 7);
+    app.drag(button + Vec2(threshold + 1, 0), button);
+    EXPECT_TRUE(app.isOn<LevelSelect>()) << game;
+    app.drag(button + Vec2(threshold, 300), button);
+    EXPECT_TRUE(app.isOn<GateSence>()) << game;
+  }
+}
+
+TEST_F(Levels, QuizzesHavePageButtonsAndIgnoreInputWhileThePageSlides) {
+  app.launch("game55");
+  EXPECT_FALSE(app.shows("btn_prev.png"));
+  app.tap("btn_next.png");
+  app.advance(0.5);
+  app.tap("btn_prev.png");
+  app.back();
+  app.settle();
+  EXPECT_EQ(page(), 2);
+  EXPECT_FALSE(app.shows("btn_next.png"));
+  app.tap("btn_prev.png");
+  EXPECT_EQ(page(), 1);
+  EXPECT_EQ(app.transition(), Transition::SlideFromLeft);
+}
+
+TEST_F(Levels, TheFloatingHeroShowsTheStarsWonAndItsArrows) {
+  app.store("finishGateId_game2", 2);
+  for (const auto& [level, stars] : {std::pair{1, 2}, {2, 5}, {9, 3}}) {
+    app.store(numbered("game2_gate_star_", level, ""), stars);
+  }
+  app.launch("game2");
+  EXPECT_EQ(app.sprite("game2_gate_open2.png").tag(), 1);
+  EXPECT_THAT(app.sprites("game2_gate_open.png"), SizeIs(2));
+  EXPECT_FALSE(app.shows("game2_gate_open3.png"));
+  EXPECT_THAT(app.sprite("game2_direction_down.png").position(), IsAt(percent(20, 27)));
+}
+
+TEST_F(Levels, TheLayoutFollowsAWindowOfOtherProportions) {
+  app.windowSize = {960, 1280};
+  app.store("finishGateId_game4", 4);
+  app.launch("game4");
+  const Sprite& icon = *app.sprites("game4_gate_open.png").at(4);
+  const Rect inWindow = icon.toWindow().apply(Rect({}, icon.contentSize()));
+  EXPECT_THAT(inWindow.centre(), IsAt({480, 729.6}));
+  EXPECT_NEAR(inWindow.width, inWindow.height, 0.01) << "icons keep their shape";
+  app.tap("btn_fallback.png");
+  EXPECT_TRUE(app.isOn<GateSence>());
+}
+
+TEST(Paging, DerivesPagesAndTheWindowOfPageNumbers) {
+  struct Case {
+    Page page;
+    std::array<int, 6> expected;  // pages, items before, next, previous, first and last of the window
+  };
+  const Case cases[] = {
+      {Page(1, 12, 12, 10), {1, 0, 1, 1, 1, 1}},
+      {Page(3, 63, 9, 10), {7, 18, 4, 2, 1, 7}},
+      {Page(1, 25, 12, 10), {3, 0, 2, 1, 1, 3}},
+      {Page(18, 400, 20, 10), {20, 340, 19, 17, 10, 20}},
+      {Page(10, 400, 20, 7), {20, 180, 11, 9, 7, 14}},
+      {Page(1, 0, 12, 10), {0, 0, 0, 1, 1, 0}},
+      {Page(5, 10), {3, 16, 3, 4, 1, 3}},
+  };
+  for (const auto& [page, expected] : cases) {
+    EXPECT_EQ(expected, (std::array{page.getPageCount(), page.getPageRecordNo(), page.getNext(),
+                                    page.getPrev(), page.getScopeStart(), page.getScopeLast()}));
+  }
+}
+
+}  // namespace
+}  // namespace sprout

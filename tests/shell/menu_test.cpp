@@ -1,0 +1,147 @@
+#include "shell/menu_sence.h"
+
+#include <thread>
+
+#include "shell/gate_sence.h"
+#include "support/app_test.h"
+
+namespace sprout {
+namespace {
+
+class Loading : public AppTest {};
+
+TEST_F(Loading, CountsToAHundredThenShowsTheMenuWithoutATransition) {
+  app.beginLaunch();
+  EXPECT_THAT(app.labelTexts(), ElementsAre("正在加载……", "0%"));
+  const Label& percentage = app.label("0%");
+  app.back();
+  while (app.isOn<LoadingSence>()) {
+    std::this_thread::yield();
+    textures().deliverLoaded();  // without a frame, so that the loading screen outlives its last report
+  }
+  EXPECT_EQ(percentage.text(), "100%");
+  EXPECT_TRUE(app.isOn<MenuSence>());
+  EXPECT_EQ(app.transition(), Transition::None);
+  EXPECT_FALSE(director().hasEnded());
+}
+
+TEST_F(Loading, ADamagedPictureDoesNotStopTheStart) {
+  app.overrideAsset("fog_2.png", "not a picture");
+  app.launch();
+  EXPECT_TRUE(app.isOn<MenuSence>());
+  EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr("fog_2.png")));
+}
+
+class Consent : public AppTest {
+ protected:
+  void SetUp() override { app.launch(); }
+  bool isAsking() { return app.shows("yszc_bg.png"); }
+};
+
+TEST_F(Consent, IsAskedOnlyAtTheFirstStartAndBlocksTheMenu) {
+  ASSERT_TRUE(isAsking());
+  for (const char* button : {"btn_start1.png", "btn_exit.png", "btn_sound_open.png"}) app.tap(button);
+  EXPECT_TRUE(app.isOn<MenuSence>() && !director().hasEnded() && GameUtil::isSoundOpen);
+
+  app.tap("yszc_btn_ok.png");
+  EXPECT_FALSE(isAsking());
+  EXPECT_THAT(app.host.answers, ElementsAre(true));
+
+  app.launch();
+  EXPECT_FALSE(isAsking());
+  EXPECT_EQ(app.stored("appUseTime_new"), 2);
+  app.tap("yszc_showbtn2.png");
+  EXPECT_TRUE(isAsking());
+}
+
+TEST_F(Consent, LinksOpenPagesOfThePackAndKeepTheDialog) {
+  app.tap(app.label("隐私政策"));
+  app.tap(app.label("用户协议"));
+  EXPECT_TRUE(isAsking());
+  EXPECT_THAT(app.host.openedUrls, ElementsAre("http://consent.test/html/yszc/yszc_zorpavellin.html",
+                                               "http://consent.test/html/yhxy/yhxy_zorpavellin.html"));
+  for (const std::string& url : app.host.openedUrls) {
+    EXPECT_TRUE(fileExists(app.pack().string() + url.substr(app.host.consentServer().size()))) << url;
+  }
+}
+
+TEST_F(Consent, CanStillBeGivenInTheSecondDialog) {
+  app.tap("yszc_btn_cancel.png");
+  EXPECT_THAT(app.host.answers, IsEmpty());
+  app.tap("yszc_btn_second_ok.png");
+  EXPECT_FALSE(isAsking());
+  EXPECT_THAT(app.host.answers, ElementsAre(true));
+  EXPECT_EQ(app.stored("appUseTime_new"), 1);
+}
+
+TEST_F(Consent, DecliningEndsTheAppAndAsksAgainNextTime) {
+  app.tap("yszc_btn_cancel.png");
+  app.tap("yszc_btn_second_exit.png");
+  app.tap("btn_start1.png");
+  EXPECT_FALSE(director().hasEnded());
+  app.advance(0.2);
+  EXPECT_TRUE(director().hasEnded());
+  EXPECT_THAT(app.host.answers, ElementsAre(false));
+  app.launch();
+  EXPECT_TRUE(isAsking());
+}
+
+class Menu : public AppTest {
+ protected:
+  void SetUp() override {
+    app.store("appUseTime_new", 1);
+    app.launch();
+  }
+};
+
+TEST_F(Menu, TheSoundSwitchSilencesMusicEverywhereButNotEffects) {
+  EXPECT_EQ(app.music(), "bgmusic_menu.mp3");
+  EXPECT_EQ(audio().musicVolume(), 0.5);
+  app.tap("btn_sound_open.png");
+  EXPECT_EQ(app.music(), "");
+
+  app.takeSounds();
+  app.tap("btn_start1.png");
+  app.settle();
+  ASSERT_TRUE(app.isOn<GateSence>());
+  app.back();
+  app.settle();
+  EXPECT_THAT(app.takeSounds(), ElementsAre("ef_btn.mp3", "ef_btn.mp3"));
+
+  app.tap("btn_sound_close.png");
+  EXPECT_EQ(app.music(), "bgmusic_menu.mp3");
+}
+
+TEST_F(Menu, TheExitButtonAndTheBackKeyEndTheAppSilently) {
+  app.takeSounds();
+  app.tap("btn_exit.png");
+  EXPECT_TRUE(director().hasEnded());
+  EXPECT_THAT(app.takeSounds(), IsEmpty());
+  app.launch();
+  app.back();
+  EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(Menu, TitlePiecesJumpOneAfterAnotherForEver) {
+  app.advance(0.3);
+  for (int turn = 0; turn < 10; ++turn, app.advance(0.6)) {
+    for (int piece = 1; piece <= 8; ++piece) {
+      const float lift =
+          app.sprite(numbered("title_", piece)).position().y - percent(0, piece <= 4 ? 80 : 65).y;
+      EXPECT_NEAR(lift, piece == turn % 8 + 1 ? 35 : 0, 0.5) << "turn " << turn << ", piece " << piece;
+    }
+  }
+}
+
+TEST_F(Menu, TheBackgroundStopsTimeButNotTheMusic) {
+  app.goToBackground();
+  app.advance(1);
+  EXPECT_FALSE(app.shows("firework1.png") || app.shows("firework3.png"));
+  EXPECT_EQ(app.music(), "bgmusic_menu.mp3");
+  app.comeBack();
+  app.advance(0.5);
+  EXPECT_TRUE(app.shows("firework1.png"));
+}
+
+}  // namespace
+}  // namespace sprout
