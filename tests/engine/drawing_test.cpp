@@ -1,0 +1,225 @@
+#include "engine/stage.h"
+#include "engine/strings.h"
+#include "engine/tile_map.h"
+
+namespace sprout {
+namespace {
+
+class Drawing : public Stage {};
+
+TEST_F(Drawing, RotatesClockwiseAndPlacesChildrenFromTheBottomLeft) {
+  Sprite& parent = addSprite(scene, picture(100, 20, kRed, kBlue), {200, 300}, {.scale = 2});
+  addSprite(parent, picture(4, 4, kGreen), {0, 0});
+  parent.setRotation(90);
+  EXPECT_THAT(pixel(200, 380), LooksLike(kRed));
+  EXPECT_THAT(pixel(200, 220), LooksLike(kBlue));
+  EXPECT_THAT(pixel(180, 400), LooksLike(kGreen));
+  EXPECT_THAT(pixel(260, 300), LooksLike(kBlack));
+
+  parent.setVisible(false);
+  EXPECT_TRUE(parent.contains({219.9, 399.9}));
+  EXPECT_FALSE(parent.contains({221, 300}));
+  parent.setRotation(0);
+  EXPECT_TRUE(parent.contains({300, 320})) << "the edges belong to the box";
+}
+
+TEST_F(Drawing, GoesByDepthThenByOrderOfAdding) {
+  Sprite& red = addSprite(scene, picture(10, 10, kRed), {5, 5}, {.z = 1});
+  addSprite(scene, picture(10, 10, kGreen), {5, 5});
+  addSprite(scene, picture(10, 10, kBlue), {5, 5});
+  EXPECT_THAT(pixel(5, 5), LooksLike(kRed));
+  red.setZOrder(-1);
+  EXPECT_THAT(pixel(5, 5), LooksLike(kBlue));
+}
+
+TEST_F(Drawing, FlipsFadesAndFiltersWithoutADarkFringe) {
+  addSprite(scene, picture(480, 800, kWhite), kCanvas.centre());
+  Sprite& sprite = addSprite(scene, picture(2, 2, kWhite, {0, 0, 0, 0}), {100, 100}, {.scale = 50});
+  EXPECT_THAT(pixel(100, 100), LooksLike(kWhite));
+  sprite.setImage(picture(2, 2, kRed, kBlue));
+  sprite.setFlippedX(true);
+  sprite.setOpacity(128);
+  EXPECT_THAT(pixel(55, 100), LooksLike(Color{127, 127, 255}));
+}
+
+TEST_F(Drawing, AProgressBarShowsTheLeftPartOfItsPicture) {
+  auto& bar = place(scene, std::make_unique<ProgressTimer>(picture(100, 10, kRed, kBlue)), {50, 5});
+  bar.runAction(progressTo(1, 100));
+  app.advance(0.6);
+  EXPECT_THAT(pixel(45, 5), LooksLike(kRed));
+  EXPECT_THAT(pixel(58, 5), LooksLike(kBlue));
+  EXPECT_THAT(pixel(62, 5), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, ARenderTextureKeepsItsInkAndSavesItWithStraightAlpha) {
+  auto& pad = place(scene, std::make_unique<RenderTexture>(kCanvas), kCanvas.centre());
+  Sprite ink(picture(10, 10, {255, 0, 0, 128}));
+  pad.stamp(ink, {{100, 700}});
+  EXPECT_THAT(pixel(100, 700), LooksLike(Color{128, 0, 0}));
+
+  ASSERT_TRUE(pad.saveToFile(app.dataDir() / "ink.png"));
+  const Image saved = Image::load(app.dataDir() / "ink.png").value();
+  EXPECT_THAT(saved.at(100, 100), LooksLike(Color{128, 0, 0})) << "loading multiplies by alpha once more";
+  EXPECT_EQ(saved.at(100, 700).a, 0);
+
+  pad.clear();
+  EXPECT_THAT(pixel(100, 700), LooksLike(kBlack));
+  EXPECT_FALSE(pad.saveToFile(app.dataDir() / "no such folder" / "ink.png"));
+  EXPECT_THAT(app.takeProblems(), SizeIs(1));
+}
+
+TEST_F(Drawing, AWindowOfOtherProportionsIsLetterboxed) {
+  app.windowSize = {400, 400};
+  addSprite(app.startEngine(), picture(10, 10, kRed), {200, 200}, {.scale = 100});
+  EXPECT_THAT(pixel(2, 165), LooksLike(kRed));
+  EXPECT_THAT(pixel(240, 155), LooksLike(kBlack));
+  EXPECT_THAT(pixel(240, 645), LooksLike(kBlack));
+}
+
+class Text : public Stage {
+ protected:
+  std::vector<std::string> wrap(const std::string& text, float widthInCharacters) {
+    std::vector<std::string> lines;
+    for (const Label label(text, {.size = 20, .box = {20 * widthInCharacters, 0}});
+         const auto& line : label.lines()) {
+      lines.push_back(encodeUtf8(line.text));
+    }
+    return lines;
+  }
+
+  // The box around the bright pixels.
+  Rect inkBox() {
+    const Image shot = app.screenshot();
+    int left = shot.width, right = 0, top = shot.height, bottom = 0;
+    for (int row = 0; row < shot.height; ++row) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.at(x, row).g < 128) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, row);
+        bottom = row;
+      }
+    }
+    return {left, shot.height - bottom, right - left, bottom - top};
+  }
+};
+
+TEST_F(Text, WrapsBetweenCharactersAndWordsAndKeepsPunctuationOffTheStart) {
+  EXPECT_THAT(wrap("床前明月光，疑是", 5), ElementsAre("床前明月", "光，疑是"));
+  EXPECT_THAT(wrap("读了《静夜思》", 3), ElementsAre("读了", "《静夜", "思》"));
+  EXPECT_THAT(wrap("good morning\n\n好", 5), ElementsAre("good ", "morning", "", "好"));
+}
+
+TEST_F(Text, ShowsCentredAtItsScaledSizeInItsColour) {
+  addLabel(scene, "国", {.size = 20, .color = kGreen}, {240, 400}, {.scale = 5});
+  const Rect ink = inkBox();
+  EXPECT_THAT(ink.centre(), IsWithin(5, Vec2(240, 400)));
+  EXPECT_NEAR(ink.height, 85, 10);
+  EXPECT_EQ(app.screenshot().at(static_cast<int>(ink.x) + 5, 400), kGreen)
+      << "a stretched raster would be blurred";
+}
+
+TEST_F(Text, StartsAtTheTopLeftOfItsBoxAndIsCutOffAtItsBottom) {
+  const Label& label = addLabel(scene, "国国国国国国国国", {.size = 40, .box = {100, 80}}, {240, 400});
+  EXPECT_EQ(label.textSize(), Size(80, 200));
+  const Rect ink = inkBox();
+  EXPECT_NEAR(ink.x, 195, 5);
+  EXPECT_NEAR(ink.maxY(), 433, 6);
+  EXPECT_NEAR(ink.y, 360, 2);
+}
+
+TEST_F(Text, ABitmapFontDrawsItsDigits) {
+  place(scene, std::make_unique<BitmapLabel>("120", "num.fnt"), {240, 400});
+  EXPECT_THAT(inkBox().centre(), IsWithin(5, Vec2(240, 400)));
+  EXPECT_NEAR(inkBox().width, 75, 10);
+}
+
+TEST_F(Drawing, ATileMapRunsFromItsTopRowAndGivesObjectsFromTheBottomLeft) {
+  app.overrideAsset("map.tmx",
+                    R"(<map orientation="orthogonal" width="2" height="2" tilewidth="10" tileheight="10">
+      <tileset firstgid="1" tilecount="2" columns="2"><image source=")" +
+                        picture(20, 10, kRed, kBlue) + R"("/></tileset>
+      <layer name="ground"><data encoding="csv">1,0,
+        1,2</data></layer>
+      <objectgroup name="things"><object name="door" type="7" x="3" y="4" height="5"/></objectgroup></map>)");
+  TileMap& map = scene.addChild(TileMap::load("map.tmx", {"ground"}));
+  map.layer("ground")->removeTile(0, 1);
+  EXPECT_THAT(pixel(5, 15), LooksLike(kRed));
+  EXPECT_THAT(pixel(15, 5), LooksLike(kBlue));
+  EXPECT_THAT(pixel(5, 5), LooksLike(kBlack));
+  const MapObject door = map.objects("things").at(0);
+  EXPECT_THAT(door.position, IsAt({3, 11}));
+  EXPECT_EQ(door.number("type"), 7);
+
+  EXPECT_EQ(TileMap::load("map.tmx", {"walls"}), nullptr);
+  EXPECT_THAT(app.takeProblems(), SizeIs(1));
+}
+
+class Transitions : public Stage {
+ protected:
+  ScenePtr filled(Color color) {
+    auto next = std::make_unique<Scene>();
+    addSprite(*next, picture(480, 800, color), kCanvas.centre());
+    return next;
+  }
+};
+
+TEST_F(Transitions, AreDrawnOnTheWayFromRedToBlue) {
+  struct Case {
+    Transition transition;
+    Vec2 stillOld;
+    Vec2 alreadyNew;
+  };
+  const Case cases[] = {
+      {Transition::FadeDown, {240, 100}, {240, 700}},
+      {Transition::SplitColumns, {240, 700}, {80, 700}},
+      {Transition::SplitColumns, {400, 100}, {240, 100}},
+      {Transition::SlideFromLeft, {250, 400}, {230, 400}},
+      {Transition::SlideFromRight, {230, 400}, {250, 400}},
+      {Transition::PageForward, {20, 400}, {400, 400}},
+      {Transition::PageBackward, {400, 400}, {20, 400}},
+  };
+  const auto isRed = testing::Truly([](Color c) { return c.r > 150 && c.b == 0; });
+  const auto isBlue = testing::Truly([](Color c) { return c.b > 150 && c.r == 0; });
+  const auto begin = [&](Transition transition, double seconds) {
+    director().replaceScene(filled(kRed));
+    director().replaceScene(filled(kBlue), transition, 1);
+    app.advance(seconds);
+  };
+  for (const auto& [transition, stillOld, alreadyNew] : cases) {
+    SCOPED_TRACE(static_cast<int>(transition));
+    begin(transition, 0.5);
+    EXPECT_THAT(pixel(stillOld.x, stillOld.y), isRed);
+    EXPECT_THAT(pixel(alreadyNew.x, alreadyNew.y), isBlue);
+  }
+  begin(Transition::Fade, 0.5);
+  EXPECT_THAT(pixel(240, 400), LooksLike(Color{128, 0, 128}));
+  begin(Transition::FlipX, 0.4);
+  EXPECT_THAT(pixel(240, 400), isRed);
+  EXPECT_THAT(pixel(20, 400), Not(isRed));
+  app.advance(0.2);
+  EXPECT_THAT(pixel(240, 400), isBlue);
+}
+
+TEST_F(Transitions, FreezeTheOldSceneRunTheNewOneAndThenFreeTheOldPictures) {
+  int oldTicks = 0, newTicks = 0;
+  const std::string oldPicture = scene.add<Sprite>(picture(4, 4, kRed)).image();
+  const std::string preloaded = picture(4, 4, kGreen);
+  bool isLoaded = false;
+  textures().preload(preloaded, [&](const TexturePtr&) { isLoaded = true; });
+  while (!isLoaded) app.advance();
+
+  scene.schedule(0.1, [&] { ++oldTicks; });
+  ScenePtr next = filled(kBlue);
+  next->schedule(0.1, [&] { ++newTicks; });
+  director().replaceScene(std::move(next), Transition::Fade, 1);
+  app.advance(1);
+  EXPECT_FALSE(director().isChangingScene());
+  EXPECT_EQ(oldTicks, 0);
+  EXPECT_EQ(newTicks, 10);
+  EXPECT_FALSE(textures().contains(oldPicture));
+  EXPECT_TRUE(textures().contains(preloaded));
+}
+
+}  // namespace
+}  // namespace sprout

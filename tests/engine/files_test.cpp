@@ -1,0 +1,124 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/stage.h"
+#include "engine/tile_map.h"
+
+namespace sprout {
+namespace {
+
+class Store : public AppTest {
+ protected:
+  const Path file = app.dataDir() / "settings.txt";
+};
+
+TEST_F(Store, ADamagedLineCostsThatLineOnly) {
+  writeFileAtomically(file, "a=1\n\xff\xfe\nb=99999999999\nc=3x\nd=-4");
+  const Settings loaded(file);
+  EXPECT_THAT((std::array{loaded.get("a"), loaded.get("b", 7), loaded.get("c", 7), loaded.get("d")}),
+              ElementsAre(1, 7, 7, -4));
+  EXPECT_THAT(app.takeProblems(), SizeIs(1));
+}
+
+TEST_F(Store, AFullDiskLeavesTheOldFileAndTheNextWriteCatchesUp) {
+  Settings store(file);
+  store.set("kept", 1);
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{4, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  store.set("new", 2);
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_EQ(readFile(file), "kept=1\n");
+  EXPECT_EQ(store.get("new"), 2);
+  EXPECT_THAT(app.takeProblems(), SizeIs(1));
+  store.set("new", 2);
+  EXPECT_EQ(app.stored("new"), 2);
+}
+
+TEST_F(Store, AKillAtAnyMomentLeavesAWholeFile) {
+  app.store("z_last_line", 42);
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Settings store(file);
+      for (int count = 0;; ++count) store.set("count", count);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + 137 * attempt));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    ASSERT_EQ(app.stored("z_last_line"), 42);
+  }
+}
+
+class BadFiles : public Stage {};
+
+TEST_F(BadFiles, EachCostsOneReportAndNothingElse) {
+  struct Kind {
+    std::string sample;
+    std::function<void(const std::string&)> use;
+  };
+  const std::string map =
+      R"(<map orientation="orthogonal" width="2" height="1" tilewidth="9" tileheight="9">)";
+  app.overrideAsset("sample.tmx", map + "<layer><data>0,0</data></layer></map>");
+  const Kind kinds[] = {
+      {"menubg.png", [&](const std::string& name) { scene.add<Sprite>(name); }},
+      {"ef_btn.mp3", [](const std::string& name) { playEffect(name); }},
+      {"bgmusic_menu.mp3",
+       [](const std::string& name) {
+         speak(name);
+         EXPECT_FALSE(audio().isMusicPlaying());
+       }},
+      {"sample.tmx", [](const std::string& name) { EXPECT_EQ(TileMap::load(name), nullptr); }},
+      {"fonts/huawenyuanti.ttf",
+       [&](const std::string& name) { scene.add<Label>("芽", TextStyle{.font = name}); }},
+      {"num.fnt", [&](const std::string& name) { scene.add<BitmapLabel>("12", name); }},
+      {"strings.plist",
+       [](const std::string& name) {
+         texts().load(files().asset(name));
+         texts().get("loading");
+       }},
+  };
+  for (const auto& [sample, use] : kinds) {
+    const std::string name = Path(sample).filename();
+    app.overrideAsset("truncated-" + name, readFile(files().asset(sample))->substr(0, 60));
+    app.overrideAsset("garbage-" + name, std::string(3000, '\x93'));
+    for (const char* fault : {"missing-", "truncated-", "garbage-"}) {
+      use(fault + name);
+      use(fault + name);
+      app.screenshot();
+      EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr(fault + name)));
+    }
+  }
+}
+
+TEST_F(BadFiles, ATextTableOfAnotherFormatGivesNoTexts) {
+  std::string table = readFile(files().asset("strings.plist")).value();
+  app.overrideAsset("strings.plist", table.replace(table.find("<integer>1"), 10, "<integer>2"));
+  texts().load(files().asset("strings.plist"));
+  EXPECT_EQ(texts().get("loading"), "");
+  EXPECT_THAT(app.takeProblems(), SizeIs(1));
+}
+
+class Sound : public Stage {};
+
+TEST_F(Sound, ARecordingEndsAfterItsLengthAndALoopNever) {
+  speak("result_fail.mp3");
+  app.advance(1);
+  EXPECT_TRUE(audio().isMusicPlaying());
+  app.advance(1.2);
+  EXPECT_FALSE(audio().isMusicPlaying());
+  startMusic("result_fail.mp3");
+  app.advance(60);
+  EXPECT_TRUE(audio().isMusicPlaying());
+}
+
+}  // namespace
+}  // namespace sprout

@@ -1,0 +1,75 @@
+#include <SDL.h>
+
+#include "host/desktop_host.h"
+#include "host/main_loop.h"
+#include "shell/gate_sence.h"
+#include "shell/menu_sence.h"
+#include "support/app_test.h"
+#include "support/process.h"
+
+namespace sprout {
+namespace {
+
+TEST(Program, RefusesABadCommandLineWithOneLine) {
+  const std::vector<std::string> commandLines[] = {
+      {"--fast"},
+      {"--open"},
+      {"--open", "game5"},
+      {"--open", "game4:13"},
+      {"--open", "game4:"},
+      {"--feedback-server", "ftp://x"},
+      {"--assets", "/no/such/pack"},
+  };
+  for (std::vector<std::string> command : commandLines) {
+    command.insert(command.begin(), Process::sprout());
+    Process program(command);
+    EXPECT_THAT(program.output(), testing::MatchesRegex("sprout: [^\n]+\n")) << command.back();
+    EXPECT_EQ(program.wait(), EXIT_FAILURE);
+  }
+}
+
+TEST(Program, SaysOnceThatThereIsNoAudioDeviceAndGoesOn) {
+  const TemporaryFolder data;
+  Process program({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none", Process::sprout(), "--assets",
+                   Driver::pack(), "--data-dir", data.path()});
+  EXPECT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }))
+      << "the menu counts its visits";
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.output(), "sprout: no audio device: playing without sound\n");
+  EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+}
+
+class Desktop : public AppTest {};
+
+TEST_F(Desktop, KeepsConsentAndFeedbackOnTheMachineByDefault) {
+  DesktopHost host({}, {{"/packs/小 芽"}, app.dataDir()});
+  EXPECT_EQ(host.consentServer(), "file:///packs/%E5%B0%8F%20%E8%8A%BD");
+  host.rtnActivity()->isUserAgreeYszc(false);
+  EXPECT_EQ(readFile(app.dataDir() / "consent.txt"), "declined\n");
+  EXPECT_EQ(host.feedbackServer(), std::nullopt);
+  EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr("not sent")));
+}
+
+TEST_F(Desktop, FingersAreTouchesAndMinimisingIsTheBackground) {
+  app.store("appUseTime_new", 1);
+  app.launch();
+  AppLauncher application;
+  MainLoop loop(engine(), application);
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  for (const auto& [change, isAnimating] :
+       {std::pair{SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_RESTORED, true}}) {
+    event.window.event = change;
+    loop.handle(event);
+    EXPECT_EQ(director().isAnimating(), isAnimating);
+  }
+  event = {};
+  event.type = SDL_FINGERDOWN;
+  event.tfinger.x = 0.5f;
+  event.tfinger.y = 0.85f;
+  loop.handle(event);
+  EXPECT_TRUE(app.isOn<GateSence>());
+}
+
+}  // namespace
+}  // namespace sprout
