@@ -1,0 +1,149 @@
+// sprout-bench: how fast Sprout starts, builds its screens and draws, and how much memory it takes, beside
+// an empty SDL window. It draws without a screen; run it on an idle machine.
+#include <SDL.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "support/monkey.h"
+#include "support/process.h"
+
+namespace sprout {
+namespace {
+
+using Milliseconds = std::vector<double>;
+
+constexpr int kLaunches = 9;
+constexpr int kFramesPerGame = 400;
+
+double timed(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(Milliseconds times, double percent) {
+  std::ranges::sort(times);
+  return times.at(std::lround((times.size() - 1) * percent / 100));
+}
+
+double residentMegabytes(pid_t process) {
+  double total = 0, resident = 0;
+  std::ifstream(fmt::format("/proc/{}/statm", process)) >> total >> resident;
+  return resident * getpagesize() / (1 << 20);
+}
+
+std::string emptyWindow() {
+  return Process::sprout() + "-empty-window";
+}
+
+// Drawing only queues work, so this waits for it to be done.
+void drawFrame() {
+  director().draw();
+  Driver::display().present();
+  reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
+}
+
+std::string levelName(const Game& game, int level) {
+  return fmt::format("{}:{}", game.asset(""), level);
+}
+
+// What --open takes for every first screen, level, item and page.
+std::vector<std::string> everyScreen() {
+  std::vector<std::string> screens = {""};
+  for (const Game& game : allGames()) {
+    screens.push_back(game.asset(""));
+    for (int level = 1; level <= game.count; ++level) screens.push_back(levelName(game, level));
+  }
+  return screens;
+}
+
+void measureLaunch() {
+  Milliseconds empty, ours;
+  for (int i = 0; i < kLaunches; ++i) {
+    std::optional<Process> process;
+    empty.push_back(timed([&] { process.emplace(std::vector{emptyWindow()}).readLine(); }));
+    process.reset();
+    const TemporaryFolder data;
+    ours.push_back(timed([&] {
+      process.emplace(std::vector<std::string>{Process::sprout(), "--data-dir", data.path()});
+      eventually([&] { return fileExists(data.path() / "settings.txt"); });  // the menu counts its visits
+    }));
+  }
+  const double menu = percentile(ours, 50), window = percentile(empty, 50);
+  fmt::print("launch to the main menu  {:.0f} ms, {:.2f} × an empty window's {:.0f} ms (aim: 2 ×)\n", menu,
+             menu / window, window);
+}
+
+void measureBuildingAndMemory(Driver& app) {
+  const std::vector<std::string> screens = everyScreen();
+  const auto lap = [&] {
+    Milliseconds times;
+    for (const std::string& screen : screens) {
+      times.push_back(timed([&] { app.open(screen); }));
+      drawFrame();
+      app.takeSounds();
+    }
+    return times;
+  };
+  app.launch();
+  const Milliseconds times = lap();
+  const double firstLap = residentMegabytes(getpid());
+  lap();
+  const double secondLap = residentMegabytes(getpid());
+  Process empty({emptyWindow()});
+  empty.readLine();
+  const double window = residentMegabytes(empty.id());
+
+  const auto worst = std::ranges::max_element(times);
+  fmt::print("building {} screens      median {:.1f} ms, worst {:.1f} ms in \"{}\" (aims: 12 and 50)\n",
+             times.size(), percentile(times, 50), *worst, screens[worst - times.begin()]);
+  fmt::print(
+      "memory after all of them  {:.0f} MB, an empty window's {:.0f} + {:.0f} (aim: + 60); a second lap "
+      "{:+.1f} (aim: 2)\n",
+      firstLap, window, firstLap - window, secondLap - firstLap);
+}
+
+// The level whose first second takes the longest.
+std::string heaviestLevel(Driver& app, const Game& game) {
+  std::pair<double, std::string> heaviest;
+  for (int level = 1; level <= game.count; ++level) {
+    app.open(levelName(game, level));
+    heaviest = std::max(heaviest, {timed([&] { app.advance(1); }), levelName(game, level)});
+  }
+  return heaviest.second;
+}
+
+void measureFrames(Driver& app, const Game& game) {
+  const std::string level = heaviestLevel(app, game);
+  app.open(level);
+  drawFrame();
+  Monkey monkey(app, 1);
+  Milliseconds logic, whole;
+  while (std::ssize(logic) < kFramesPerGame) {
+    monkey.touch();
+    if (director().isChangingScene()) {
+      app.open(level);
+      drawFrame();
+    }
+    logic.push_back(timed([&] { app.advance(); }));
+    whole.push_back(logic.back() + timed(drawFrame));
+  }
+  fmt::print("  {:<12} logic {:.2f} ms, with drawing {:.1f} ms\n", level, percentile(logic, 99),
+             percentile(whole, 99));
+}
+
+}  // namespace
+}  // namespace sprout
+
+int main() {
+  using namespace sprout;
+  Driver::display();  // also sends the processes that are started here off the screen
+  measureLaunch();
+  Driver app;
+  measureBuildingAndMemory(app);
+  fmt::print("a frame of each game's heaviest level, 99th percentile (aims: 1 and 8)\n");
+  for (const Game& game : allGames()) measureFrames(app, game);
+}
