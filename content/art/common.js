@@ -30,8 +30,8 @@ const COUNTERS = {
 
 // A plate for a white number, which the screen writes 26 pixels right of its middle.
 export function counter(pack, name, drawing) {
-  const plate = rect(24, 7, 133, 46, { rx: 23, fill: BLUE.dark, stroke: WHITE, strokeWidth: 4 });
-  pack.picture(name, 160, 60, plate, circle(31, 30, 28, { fill: CREAM, stroke: WHITE, strokeWidth: 3 }), drawing);
+  const plate = rect(24, 7, 149, 46, { rx: 23, fill: BLUE.dark, stroke: WHITE, strokeWidth: 4 });
+  pack.picture(name, 176, 60, plate, circle(31, 30, 28, { fill: CREAM, stroke: WHITE, strokeWidth: 3 }), drawing);
 }
 
 export function pageDots(pack, prefix, colour) {

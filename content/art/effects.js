@@ -49,6 +49,17 @@ function starburst(t) {
   );
 }
 
+function glitter(t) {
+  const sparks = times(6, (i) =>
+    sparkle(...around(0, 0, 12 + 30 * t, i * 60 + 40 * t), 14 - 6 * t, i % 2 ? ORANGE.base : YELLOW.base),
+  );
+  return group(
+    { opacity: Math.min(1, 1.9 - 1.4 * t) },
+    circle(0, 0, 6 + 24 * t, stroked(YELLOW.light, 7 - 5 * t)),
+    sparks,
+  );
+}
+
 function numberFont(pack) {
   const CHARACTERS = [...'0123456789+-'];
   const [width, height, advance] = [40, 48, 24];
@@ -70,5 +81,6 @@ export default function (pack) {
   frames(pack, 'fog_', 4, 72, fog);
   frames(pack, 'bigboom_', 3, 164, boom);
   frames(pack, 'eff4_', 7, 100, starburst);
+  frames(pack, 'o', 4, 104, glitter);
   numberFont(pack);
 }

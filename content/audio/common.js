@@ -3,7 +3,8 @@ import { INSTRUMENTS, effect, mix, notes, synth } from '../builder/sounds.js';
 
 const { bassoon, celesta, clarinet, glockenspiel, harp, marimba, trumpet, woodblock, xylophone } = INSTRUMENTS;
 
-const blip = (from, to, seconds) => synth(`${seconds} sine ${from}/${to} fade q 0.004 ${seconds} ${seconds * 0.7}`);
+export const blip = (from, to, seconds) =>
+  synth(`${seconds} sine ${from}/${to} fade q 0.004 ${seconds} ${seconds * 0.7}`);
 
 const EFFECTS = {
   ef_btn: effect(mix([0, blip(420, 980, 0.09)], [0.02, notes(marimba, "c'"), 0.6]), { longest: 0.25 }),

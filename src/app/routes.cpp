@@ -4,6 +4,9 @@
 #include <map>
 
 #include "levelselect/level_select.h"
+#include "puzzles/ball_and_bricks/game_sence21.h"
+#include "puzzles/colour_rows/game_sence22.h"
+#include "puzzles/fruit_link/game_sence23.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
 
@@ -41,6 +44,9 @@ const std::map<int, Route> kFirstScreens = {
 };
 
 const std::map<int, Route> kPlayScreens = {
+    {21, GameSence21::createScene},
+    {22, GameSence22::createScene},
+    {23, GameSence23::createScene},
 };
 // clang-format on
 

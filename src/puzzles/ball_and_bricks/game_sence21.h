@@ -1,0 +1,94 @@
+// Ball and bricks: the child slides a paddle to bounce balls into a picture made of blocks.
+// game_sence21.cpp holds the field and its blocks; paddle_and_balls.cpp the moving parts and the items.
+#pragma once
+
+#include <map>
+
+#include "action/frame/physics_scene.h"
+
+namespace sprout {
+
+class GameSence21 : public PhysicsScene {
+ public:
+  static ScenePtr createScene(int id);
+  explicit GameSence21(int id);
+
+ private:
+  // Balls share a negative group, so they pass through each other.
+  enum Group { kBall = -1, kPaddle = 2, kBlock = 3, kItem = 4, kWall = 5 };
+  // GIDs 1 to 4 are plain blocks in four colours.
+  enum class BlockKind { LastPlain = 4, Boom = 5, Wall = 6, Wood = 7 };
+  enum class BallKind { Normal = 1, Boom = 2 };
+  enum class ItemKind { BoomBalls = 1, Life, Longer, Slow, Split, Dead, Fast, Shorter };
+  enum class SpeedMode { Slow = 1, Normal = 2, Fast = 3 };
+
+  struct Block : Actor {
+    using Actor::Actor;
+    BlockKind kind{};
+    int cell = 0;  // from 1, down each column
+  };
+
+  static constexpr int kPieceDepth = 2;
+
+  bool build() override;
+  void afterStep() override;
+  void onContact(const Contact& contact) override;
+  void onTouchBegan(const Touch& touch) override;
+  void onTouchEnded(const Touch& touch) override;
+  void onPlayTouchMoved(const Touch& touch) override;
+  void onPlayTouchEnded(const Touch& touch) override;
+
+  void addBlock(int gid, const Rect& cell);
+  void addWall(int type, Vec2 position);
+  void hitBlock(const Actor& ball, Block& block);
+  void mayDropItem(const Block& block, int percentChance);
+  void removeBlock(Block& block);
+  void boon(int cell);
+  void woodBlockChangeNormalBlock(Block& block);
+  int takeHitMoney();
+  void playAddPointAnimam(Vec2 position, int amount);
+  void updateMoneyLabel() { moneyLabel->setText(std::to_string(money)); }
+  void updateLifeLabel() { lifeLabel->setText(std::to_string(lives)); }
+
+  void addHero();
+  void heroChange(int size);
+  void heroDead();
+  Actor& addBall(Vec2 position);
+  void addStaticBall();
+  void launch(Actor& ball);
+  float upwardSpeed() const;
+  void updateBalls();
+  void bounceOffPaddle(const Contact& ballAndPaddle);
+  void addDj(ItemKind kind, Vec2 position);
+  void catchItem(Actor& item);
+  void eatDj(ItemKind kind);
+  void changeSpeed(SpeedMode mode, float factor);
+  void ballChangeBoomBall();
+  void ballSplit();
+
+  std::map<int, Block*> cellBodies;
+  int blockTotal = 0;  // wall blocks do not count
+  int blocksCleared = 0;
+  int tickCount = 0;
+  int lastHitTick = 0;
+  int money = 0;
+  int lives = 3;
+  Label* moneyLabel = nullptr;
+  Label* lifeLabel = nullptr;
+
+  Actor* paddle = nullptr;
+  int paddleSize = 0;
+  std::vector<Actor*> ballList;
+  std::vector<Actor*> items;
+  SpeedMode speedMode = SpeedMode::Normal;
+  bool ballLaunched = false;
+
+  // What the contacts of a step leave for the tick. Of two events of one kind, the last three keep the later.
+  std::vector<Block*> removeList;
+  std::vector<Block*> woodList;
+  std::optional<int> boomCell;
+  std::optional<Vec2> itemPosition;
+  Actor* caughtItem = nullptr;
+};
+
+}  // namespace sprout

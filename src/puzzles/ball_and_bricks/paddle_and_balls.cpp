@@ -1,0 +1,161 @@
+// The moving parts of ball and bricks: the paddle, the balls, the lives and the falling items.
+#include <array>
+
+#include "puzzles/ball_and_bricks/game_sence21.h"
+
+namespace sprout {
+namespace {
+
+constexpr int kStartingPaddleSize = 3;
+constexpr int kLargestPaddleSize = 7;
+constexpr Size kPaddleUnit{40, 30};  // a paddle is its size times as wide
+constexpr float kBallRadius = 10;
+constexpr float kLaunchDrift = 5;  // metres a second to the right
+constexpr Size kItemSize{30, 30};
+
+struct ItemLook {
+  const char* image;
+  const char* sound;
+};
+// In the order of `ItemKind`, from 1.
+constexpr std::array<ItemLook, 8> kItems = {{
+    {"game21_dj_ballboom.png", "ef_djgood.mp3"},
+    {"game21_dj_lifeadd.png", "ef_djgood.mp3"},
+    {"game21_dj_long.png", "ef_djgood.mp3"},
+    {"game21_dj_slow.png", "ef_djgood.mp3"},
+    {"game21_dj_split.png", "ef_djgood.mp3"},
+    {"game21_dj2_dead.png", "ef_djbed.mp3"},
+    {"game21_dj2_fast.png", "ef_djbed.mp3"},
+    {"game21_dj2_small.png", "ef_djbed.mp3"},
+}};
+
+}  // namespace
+
+void GameSence21::addHero() {
+  if (paddle) physics.destroy(*paddle);
+  paddle = &place(world, std::make_unique<Actor>(numbered("game21_hero_", kStartingPaddleSize)),
+                  percent(50, 13), {.z = kPieceDepth});
+  heroChange(kStartingPaddleSize);
+}
+
+void GameSence21::heroChange(int size) {
+  if (size < 1 || size > kLargestPaddleSize) return;
+  paddleSize = size;
+  paddle->setImage(numbered("game21_hero_", size));
+  if (paddle->body) physics.world().DestroyBody(paddle->body);
+  physics.attach(*paddle, {}, Box{{kPaddleUnit.width * size, kPaddleUnit.height}},
+                 {.group = kPaddle, .friction = 0});
+}
+
+void GameSence21::heroDead() {
+  if (gameState != GameState::Playing) return;
+  --lives;
+  updateLifeLabel();
+  if (lives == 0) {
+    gameState = GameState::Lost;
+    return;
+  }
+  addHero();
+  addStaticBall();
+}
+
+void GameSence21::onPlayTouchMoved(const Touch& touch) {
+  physics.teleport(*paddle, paddle->position() + Vec2(touch.location.x - touch.previous.x, 0));
+}
+
+void GameSence21::onPlayTouchEnded(const Touch&) {
+  if (ballLaunched) return;
+  ballLaunched = true;
+  playEffect("ef_bstart.mp3");
+  for (Actor* ball : ballList) launch(*ball);
+}
+
+Actor& GameSence21::addBall(Vec2 position) {
+  const int kind = static_cast<int>(BallKind::Normal);
+  auto& ball = place(world, std::make_unique<Actor>(numbered("game21_ball_", kind)), position,
+                     {.z = kPieceDepth, .tag = kind});
+  physics.attach(ball, {.fixedRotation = true, .bullet = true}, Circle{kBallRadius},
+                 {.group = kBall, .density = 0.5, .restitution = 1});
+  return *ballList.emplace_back(&ball);
+}
+
+void GameSence21::addStaticBall() {
+  speedMode = SpeedMode::Normal;
+  ballLaunched = false;
+  addBall(perMille(500, 165));
+}
+
+void GameSence21::launch(Actor& ball) {
+  ball.body->SetType(b2_dynamicBody);
+  ball.setVelocity({kLaunchDrift, upwardSpeed()});
+}
+
+float GameSence21::upwardSpeed() const {
+  return speedMode == SpeedMode::Slow ? 25 : speedMode == SpeedMode::Normal ? 30 : 35;
+}
+
+void GameSence21::updateBalls() {
+  if (ballList.empty()) return heroDead();
+  for (Actor* ball : ballList) {
+    if (!ballLaunched) physics.teleport(*ball, {paddle->position().x, ball->position().y});
+    ball->removed = ballLaunched && ball->position().y <= 0;
+  }
+  physics.destroyRemoved(ballList, [](Actor&) { playEffect("ef_dead.mp3"); });
+}
+
+// The further from the paddle's middle, the more the ball goes sideways; a short paddle steers more sharply.
+void GameSence21::bounceOffPaddle(const Contact& ballAndPaddle) {
+  if (!ballLaunched) return;
+  playEffect("ef_phero.mp3");
+  b2WorldManifold manifold;
+  ballAndPaddle.raw->GetWorldManifold(&manifold);
+  const float offCentre = manifold.points[0].x - paddle->body->GetPosition().x;
+  ballAndPaddle.a.actor().setVelocity({offCentre * (kLargestPaddleSize + 1 - paddleSize), upwardSpeed()});
+}
+
+void GameSence21::addDj(ItemKind kind, Vec2 position) {
+  const int number = static_cast<int>(kind);
+  auto& item = place(world, std::make_unique<Actor>(kItems.at(number - 1).image), position,
+                     {.scale = 0.333, .z = kPieceDepth, .tag = number});
+  physics.attach(item, {.type = b2_dynamicBody, .fixedRotation = true, .bullet = true}, Box{kItemSize},
+                 {.group = kItem, .density = 0.5, .sensor = true});
+  items.push_back(&item);
+}
+
+void GameSence21::catchItem(Actor& item) {
+  playEffect(kItems.at(item.tag() - 1).sound);
+  caughtItem = &item;
+}
+
+void GameSence21::eatDj(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::BoomBalls: return ballChangeBoomBall();
+    case ItemKind::Longer: return heroChange(paddleSize + 1);
+    case ItemKind::Shorter: return heroChange(paddleSize - 1);
+    case ItemKind::Slow: return changeSpeed(SpeedMode::Slow, 0.5);
+    case ItemKind::Fast: return changeSpeed(SpeedMode::Fast, 1.5);
+    case ItemKind::Split: return ballSplit();
+    case ItemKind::Life: ++lives; return updateLifeLabel();
+    case ItemKind::Dead:
+      for (Actor* ball : ballList) physics.destroy(*ball);
+      return ballList.clear();
+  }
+}
+
+void GameSence21::changeSpeed(SpeedMode mode, float factor) {
+  speedMode = mode;
+  for (Actor* ball : ballList) ball->setVelocity(ball->velocity() * factor);
+}
+
+void GameSence21::ballChangeBoomBall() {
+  for (Actor* ball : ballList) {
+    ball->setTag(static_cast<int>(BallKind::Boom));
+    ball->setImage(numbered("game21_ball_", ball->tag()));
+  }
+}
+
+void GameSence21::ballSplit() {
+  for (const Actor* ball : std::vector(ballList)) launch(addBall(ball->position()));
+}
+
+}  // namespace sprout

@@ -1,0 +1,100 @@
+#include "puzzles/fruit_link/fruit_rules.h"
+
+#include <algorithm>
+#include <set>
+
+#include "common/game_util.h"
+
+namespace sprout::fruit_link {
+namespace {
+
+constexpr int kSpecialKinds = 5;
+constexpr int kFruitsPerStep = 4;  // each four more fruits are worth ten more points apiece
+constexpr int kPointsPerStep = 10;
+constexpr int kMostPoints = 100;
+constexpr int kHighestTier = 4;
+
+struct Odds {
+  int lastLevel;
+  int mostAtStart;    // special fruits on the first board
+  int refillPercent;  // chance that a new fruit is special
+};
+constexpr Odds kOdds[] = {{2, 2, 2},  {4, 2, 3},  {5, 2, 4},  {10, 3, 5}, {20, 4, 5},
+                          {30, 5, 6}, {40, 5, 7}, {50, 5, 8}, {60, 5, 9}, {70, 5, 10}};
+
+const Odds& oddsOf(int level) {
+  return *std::ranges::lower_bound(kOdds, level, {}, &Odds::lastLevel);
+}
+
+Kind specialKind(int level) {
+  return static_cast<Kind>(level <= kSpecialKinds ? level : range_random(1, kSpecialKinds));
+}
+
+std::set<int> initHasFeatureItemNoList(int level) {
+  std::set<int> cells;
+  for (const int count = range_random(1, oddsOf(level).mostAtStart); std::ssize(cells) < count;) {
+    cells.insert(range_random(1, kCells));
+  }
+  return cells;
+}
+
+}  // namespace
+
+bool isNear(int cell, int other) {
+  return std::max(std::abs(columnOf(cell) - columnOf(other)), std::abs(rowOf(cell) - rowOf(other))) == 1;
+}
+
+Board firstFill(int level) {
+  const std::set<int> hasFeatureItemNoList = initHasFeatureItemNoList(level);
+  Board board;
+  for (int cell = 1; cell <= kCells; ++cell) {
+    board[cell] = {range_random(1, kTypes),
+                   hasFeatureItemNoList.contains(cell) ? specialKind(level) : Kind::Plain};
+  }
+  return board;
+}
+
+Fruit makeNewFruit(int level) {
+  const int type = range_random(1, kTypes);
+  return {type, range_random(1, 100) <= oddsOf(level).refillPercent ? specialKind(level) : Kind::Plain};
+}
+
+Turn::Turn(const Board& board, const std::vector<int>& chain) : board(board) {
+  for (const int cell : chain) removeOneFruit(cell);
+}
+
+int Turn::pointsPerFruit() const {
+  const int steps = (turnFruitCount() - 1) / kFruitsPerStep + 1;
+  return std::min(steps * kPointsPerStep, kMostPoints) * (doublePoints ? 2 : 1);
+}
+
+int Turn::turnTier() const {
+  return std::min((turnFruitCount() - 1) / kFruitsPerStep, kHighestTier);
+}
+
+// The fruit counts as gone before its kind acts, so specials that reach each other still end.
+void Turn::removeOneFruit(int cell) {
+  if (std::ranges::count(removed, cell) > 0) return;
+  removed.push_back(cell);
+  const auto [type, kind] = board[cell];
+  if (kind == Kind::Doubling) doublePoints = true;
+  if (kind == Kind::Row || kind == Kind::Cross) deleteOneRowFruit(cell);
+  if (kind == Kind::Column || kind == Kind::Cross) deleteOneColFruit(cell);
+  if (kind == Kind::AllOfType) deleteAllSameFruit(type);
+}
+
+void Turn::deleteOneRowFruit(int cell) {
+  for (int column = 1; column <= kColumns; ++column) removeOneFruit(cell - columnOf(cell) + column);
+}
+
+void Turn::deleteOneColFruit(int cell) {
+  for (int other = columnOf(cell); other <= kCells; other += kColumns) removeOneFruit(other);
+}
+
+void Turn::deleteAllSameFruit(int type) {
+  for (int cell = 1; cell <= kCells; ++cell) {
+    if (board[cell].type == type) removeOneFruit(cell);
+  }
+}
+
+}  // namespace sprout::fruit_link

@@ -1,0 +1,66 @@
+// The rules of the fruit link, apart from its pictures. Cells count from 1 at the bottom left, row by row.
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace sprout::fruit_link {
+
+constexpr int kColumns = 7;
+constexpr int kRows = 8;
+constexpr int kCells = kColumns * kRows;
+constexpr int kTypes = 5;
+
+// What else happens when a fruit goes.
+enum class Kind { Plain = 0, Doubling = 1, Row = 2, Column = 3, Cross = 4, AllOfType = 5 };
+
+struct Fruit {
+  int type = 1;
+  Kind kind = Kind::Plain;
+};
+
+// By cell number; entry 0 is not used.
+using Board = std::array<Fruit, kCells + 1>;
+
+constexpr int columnOf(int cell) {
+  return (cell - 1) % kColumns + 1;
+}
+constexpr int rowOf(int cell) {
+  return (cell - 1) / kColumns + 1;
+}
+// In any of the eight directions; the board does not wrap.
+bool isNear(int cell, int other);
+
+constexpr int targetScoreOf(int level) {
+  return 1350 + 300 * level;
+}
+
+// Random fruit. Each of the first five levels brings one special kind; later ones mix them.
+Board firstFill(int level);
+Fruit makeNewFruit(int level);
+
+// What releasing a chain removes and scores.
+class Turn {
+ public:
+  Turn(const Board& board, const std::vector<int>& chain);
+
+  // The chain's cells and those that special fruits took along.
+  const std::vector<int>& removedCells() const { return removed; }
+  int pointsPerFruit() const;
+  int score() const { return pointsPerFruit() * turnFruitCount(); }
+  // How much praise it earns, from 0 to 4.
+  int turnTier() const;
+
+ private:
+  int turnFruitCount() const { return static_cast<int>(removed.size()); }
+  void removeOneFruit(int cell);
+  void deleteOneRowFruit(int cell);
+  void deleteOneColFruit(int cell);
+  void deleteAllSameFruit(int type);
+
+  Board board;
+  std::vector<int> removed;
+  bool doublePoints = false;
+};
+
+}  // namespace sprout::fruit_link

@@ -1,0 +1,130 @@
+#include "action/frame/actor.h"
+#include "action/frame/game_scene.h"
+#include "support/app_test.h"
+#include "support/players/paddler.h"
+
+namespace sprout {
+namespace {
+
+class BallAndBricks : public AppTest {
+ protected:
+  struct Tile {
+    int column, row, gid;
+  };
+  static constexpr int kPlain = 1, kBoom = 5, kWall = 6, kWood = 7;
+
+  void openWith(const std::vector<Tile>& tiles) {
+    std::vector<int> gids(15 * 40);
+    for (const Tile& tile : tiles) gids[tile.row * 15 + tile.column] = tile.gid;
+    std::string csv;
+    for (const int gid : gids) csv += std::to_string(gid) + ',';
+    app.overrideAsset(
+        "game21_gate1.tmx",
+        R"(<map orientation="orthogonal" width="15" height="40" tilewidth="32" tileheight="20">)"
+        R"(<layer name="blocks"><data>)" +
+            csv + "</data></layer></map>");
+    app.open("game21:1");
+  }
+  // The ball leaves the paddle's middle and meets row 30 in column 7.
+  void launchUntil(const std::string& sound) {
+    app.tap(percent(50, 5));
+    ASSERT_TRUE(app.advanceUntil([&] { return app.heard(sound); }, 1));
+  }
+  size_t count(const std::string& prefix) { return player.pieces(prefix).size(); }
+  int lives() { return std::stoi(app.labelTexts().at(0)); }
+  float ballSpeed() { return dynamic_cast<Actor&>(*player.pieces("game21_ball").at(0)).velocity().length(); }
+  GameScene& scene() { return app.screen<GameScene>(); }
+
+  // Plays, seed after seed, until the item is just above the paddle with one ball well in the air.
+  Sprite& bringDown(const std::string& item) {
+    for (app.seed = 1;; ++app.seed) {
+      for (app.open("game21:22"); scene().state() == GameState::Playing && count("game21_block") > 20;
+           player.step()) {
+        const std::vector<Sprite*> items = player.pieces("game21_dj"), balls = player.pieces("game21_ball");
+        if (items.size() != 1 || items[0]->position().y > 160) continue;
+        const bool isUntouched =
+            lives() == 3 && app.shows("game21_hero_3.png") && app.shows("game21_ball_1.png");
+        if (items[0]->image() == item && isUntouched && balls.size() == 1 && balls[0]->position().y > 300)
+          return *items[0];
+        break;
+      }
+    }
+  }
+
+  Paddler player{app};
+};
+
+TEST_F(BallAndBricks, EveryLevelIsWonWithinThreeTries) {
+  for (int level = 1; level <= 30; ++level) {
+    for (app.seed = 1; app.seed <= 3 && app.stored("finishGateId_game21") < level; ++app.seed) {
+      app.open("game21:" + std::to_string(level));
+      player.play();
+    }
+    ASSERT_EQ(app.stored("finishGateId_game21"), level);
+  }
+}
+
+TEST_F(BallAndBricks, AnExplosionTakesFourNeighboursWallsTooButNoOtherBoomGoesOff) {
+  openWith(
+      {{7, 30, kBoom}, {6, 30, kWall}, {8, 30, kWood}, {7, 29, kBoom}, {7, 28, kPlain}, {8, 29, kPlain}});
+  launchUntil("ef_pboom.mp3");
+  EXPECT_EQ(count("game21_block"), 2);
+  EXPECT_TRUE(app.showsText("200")) << "four blocks at 50, the hit being so early";
+}
+
+TEST_F(BallAndBricks, AnExplosionAtTheFootOfAColumnDoesNotReachTheTopOfTheNext) {
+  std::vector<Tile> tiles;
+  for (int column = 0; column < 15; ++column) {
+    tiles.push_back({column, 39, kBoom});
+    tiles.push_back({column, 0, kPlain});
+  }
+  openWith(tiles);
+  app.tap(percent(50, 5));
+  player.movePaddleTo(-200);
+  ASSERT_TRUE(app.advanceUntil([&] { return app.heard("ef_pboom.mp3"); }, 5));
+  EXPECT_EQ(count("game21_block_1"), 15);
+}
+
+TEST_F(BallAndBricks, WoodTakesTwoHitsAndWallsNeedNone) {
+  openWith({{7, 30, kWood}, {2, 8, kWall}, {3, 20, 9}});
+  launchUntil("ef_pwood.mp3");
+  EXPECT_FALSE(app.shows("game21_block_wood.png"));
+  EXPECT_EQ(count("game21_block"), 2);
+  player.play();
+  EXPECT_EQ(scene().state(), GameState::Won);
+  EXPECT_TRUE(app.shows("game21_block_wall.png"));
+}
+
+TEST_F(BallAndBricks, EachLostBallCostsALifeAndTheThirdTheLevel) {
+  app.launch("game21:10");
+  for (int left = 2; left >= 0; --left) {
+    app.advance(3);
+    EXPECT_THAT(player.paddle().position(), IsAt(percent(50, 13)));
+    app.tap(percent(50, 5));
+    player.movePaddleTo(-200);
+    ASSERT_TRUE(app.advanceUntil([&] { return lives() == left; }, 20));
+  }
+  EXPECT_EQ(scene().state(), GameState::Lost);
+}
+
+TEST_F(BallAndBricks, EachItemDoesWhatItShows) {
+  float speedBefore = 0;
+  const std::pair<std::string, std::function<bool()>> effects[] = {
+      {"game21_dj_ballboom.png", [&] { return app.shows("game21_ball_2.png"); }},
+      {"game21_dj_lifeadd.png", [&] { return lives() == 4; }},
+      {"game21_dj_long.png", [&] { return app.shows("game21_hero_4.png"); }},
+      {"game21_dj_slow.png", [&] { return ballSpeed() < speedBefore * 0.6; }},
+      {"game21_dj_split.png", [&] { return count("game21_ball") == 2; }},
+      {"game21_dj2_dead.png", [&] { return count("game21_ball") == 0; }},
+      {"game21_dj2_fast.png", [&] { return ballSpeed() > speedBefore * 1.4; }},
+      {"game21_dj2_small.png", [&] { return app.shows("game21_hero_2.png"); }},
+  };
+  for (const auto& [item, hasWorked] : effects) {
+    player.movePaddleTo(bringDown(item).position().x);
+    for (; app.shows(item); app.advance()) speedBefore = ballSpeed();
+    EXPECT_TRUE(hasWorked()) << item;
+  }
+}
+
+}  // namespace
+}  // namespace sprout
