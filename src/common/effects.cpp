@@ -11,8 +11,8 @@ Action thereAndBack(const Action& action) {
 
 }  // namespace
 
-void scaleBigToSmallRepeat(Node& node) {
-  node.runAction(repeatForever(thereAndBack(scaleBy(0.6, 1.1))));
+void scaleBigToSmallRepeat(Node& node, float swell) {
+  node.runAction(repeatForever(thereAndBack(scaleBy(0.6, swell))));
 }
 
 void blink(Node& node) {
@@ -40,6 +40,10 @@ Sprite& runAnimRepeatForever(Node& parent, const std::string& prefix, int frames
   Sprite& sprite = addSprite(parent, numbered(prefix, 1), position, {.scale = scale, .z = z});
   sprite.runAction(repeatForever(animate(numberedFrames(prefix, frames), frameDelay, true)));
   return sprite;
+}
+
+void binkAndRemoveSelf(Node& node) {
+  node.runAction(sequence({blink(3, 10), removeSelf()}));
 }
 
 void driftAway(Node& node, Vec2 offset) {

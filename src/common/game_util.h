@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace sprout {
 
@@ -26,6 +27,12 @@ void playRefusalSound();
 
 // From `low` to `high`, both included.
 int range_random(int low, int high);
+
+// Shuffles: each value in turn changes places with any one of them all.
+template <class T>
+void randomArrayOrder(T* values, int count) {
+  for (int i = 0; i < count; ++i) std::swap(values[i], values[range_random(0, count - 1)]);
+}
 
 // ("fog_", 2) gives "fog_2.png".
 std::string numbered(const std::string& prefix, int number, const std::string& suffix = ".png");
