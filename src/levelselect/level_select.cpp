@@ -108,4 +108,13 @@ void LevelSelect::openLevel(int level) {
   goTo(routes::play(game, level), Transition::SplitColumns);
 }
 
+std::map<int, Game55ChengYu> Game55GateSence::create_allObjMap() {
+  constexpr int kIdioms = 70;
+  std::map<int, Game55ChengYu> idioms;
+  for (int k = 1; k <= kIdioms; ++k) idioms[k] = {4 * k - 3, 4 * k - 2, 4 * k - 1, 4 * k};
+  return idioms;
+}
+
+const std::map<int, Game55ChengYu> Game55GateSence::allObjMap = create_allObjMap();
+
 }  // namespace sprout

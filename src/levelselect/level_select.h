@@ -1,6 +1,7 @@
 // The level-select screen of every game with levels: pages of icons, open up to the next level to play.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "common/screen.h"
@@ -65,7 +66,17 @@ using Game33GateSence = GameGateSence<33>;
 using Game34GateSence = GameGateSence<34>;
 using Game35GateSence = GameGateSence<35>;
 using Game41GateSence = GameGateSence<41>;
-using Game55GateSence = GameGateSence<55>;
 using Game56GateSence = GameGateSence<56>;
+
+// The numbers of the text keys of an idiom's four characters.
+struct Game55ChengYu {
+  int first, second, third, fourth;
+};
+
+struct Game55GateSence : GameGateSence<55> {
+  // The first seventy idioms, by their number from 1.
+  static std::map<int, Game55ChengYu> create_allObjMap();
+  static const std::map<int, Game55ChengYu> allObjMap;
+};
 
 }  // namespace sprout
