@@ -7,6 +7,8 @@
 #include "puzzles/ball_and_bricks/game_sence21.h"
 #include "puzzles/colour_rows/game_sence22.h"
 #include "puzzles/fruit_link/game_sence23.h"
+#include "reading/idiom_quiz/game_sence55.h"
+#include "reading/question_quiz/game_sence56.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
 
@@ -47,6 +49,8 @@ const std::map<int, Route> kPlayScreens = {
     {21, GameSence21::createScene},
     {22, GameSence22::createScene},
     {23, GameSence23::createScene},
+    {55, GameSence55::createScene},
+    {56, GameSence56::createScene},
 };
 // clang-format on
 
