@@ -30,8 +30,9 @@ const host = (options) => [kit.groundShadow(420, 784, 32), mascot(420, 786, 0.64
 // an icon's middle its number is written; `darkNumber` says that it is black.
 // prettier-ignore
 const SCREENS = {
-  1: { colour: ORANGE, scale: 0.65, size: 96, // no name: the rotation picture is played on this background too
-    scene: [kit.meadow(150), prop('mushroom', 28, 330, 40), prop('snail', 452, 420, 40), host()] },
+  1: { colour: ORANGE, scale: 0.65, size: 96, // no name: the rotation picture is played on this background too, and its board hides the mascot
+    scene: [kit.meadow(150), prop('mushroom', 28, 330, 40), prop('snail', 452, 336, 40),
+      kit.groundShadow(380, 744, 32), mascot(380, 746, 0.64)] },
   2: { name: '飞飞摘星星', colour: PURPLE, scale: 0.55, size: 80, lift: 8, scene: [kit.cloudland(), mascot(420, 780, 0.6, { arms: [1, 1] })] },
   3: { name: '小坦克', colour: GREEN, scale: 0.95, size: 70, emblem: 'star',
     scene: [kit.desert(), trail(`M${TANK_TRACK.join('L')}`, { surface: '#C99A5B', edge: '#A87A3F', dash: '2 12' }), prop('camel', 250, 770, 84), host()] },

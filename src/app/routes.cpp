@@ -3,12 +3,17 @@
 
 #include <map>
 
+#include "boards/car_park/game_sence34.h"
+#include "boards/colour_flood/game_sence32.h"
+#include "boards/lights/game_sence31.h"
+#include "boards/rotation_picture/game_sence33.h"
 #include "levelselect/level_select.h"
 #include "puzzles/ball_and_bricks/game_sence21.h"
 #include "puzzles/colour_rows/game_sence22.h"
 #include "puzzles/fruit_link/game_sence23.h"
 #include "reading/idiom_quiz/game_sence55.h"
 #include "reading/question_quiz/game_sence56.h"
+#include "puzzles/tile_swap/game_sence14.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
 
@@ -51,6 +56,11 @@ const std::map<int, Route> kPlayScreens = {
     {23, GameSence23::createScene},
     {55, GameSence55::createScene},
     {56, GameSence56::createScene},
+    {14, GameSence14::createScene},
+    {31, GameSence31::createScene},
+    {32, GameSence32::createScene},
+    {33, GameSence33::createScene},
+    {34, GameSence34::createScene},
 };
 // clang-format on
 

@@ -1,0 +1,22 @@
+#include "boards/board_scene.h"
+
+namespace sprout {
+
+void BoardScene::addMovesCounter(Vec2 position) {
+  movesLabel = &addCounter("game_bushu.png", position, movesNum);
+}
+
+void BoardScene::onPlayTouchBegan(const Touch& touch) {
+  if (gameState == GameState::Playing) onBoardTouch(touch.location);
+}
+
+void BoardScene::finishMove() {
+  updateMovesLabel(++movesNum);
+  if (isGameFinish()) gameState = GameState::Won;
+}
+
+void BoardScene::updateMovesLabel(int moves) {
+  movesLabel->setText(std::to_string(moves));
+}
+
+}  // namespace sprout

@@ -1,0 +1,19 @@
+// The sixty boards of the lights puzzle.
+#pragma once
+
+#include <vector>
+
+#include "boards/cell_grid.h"
+
+namespace sprout {
+
+struct LightsLevel {
+  CellGrid grid;
+  std::vector<int> hiddenLights;
+  std::vector<int> onLights;
+};
+
+// A board without cells for a number that is no level.
+LightsLevel lightsLevel(int id);
+
+}  // namespace sprout

@@ -1,0 +1,158 @@
+#include "boards/rotation_picture/game_sence33.h"
+
+#include <fmt/format.h>
+
+namespace sprout {
+namespace {
+
+constexpr int kSide = kRotationGrid.columns;
+
+Sprite& addValueBlock(Node& parent, int value, Vec2 position, float scale) {
+  return addSprite(parent, numbered("game33_block_", value), position, {.scale = scale, .tag = value});
+}
+
+// The cells from a cell to the board's edge one way and then the other, the nearest first.
+using Neighbour = int (CellGrid::*)(int) const;
+std::vector<int> outwardsFrom(int cell, Neighbour oneWay, Neighbour otherWay) {
+  std::vector<int> cells;
+  for (const Neighbour next : {oneWay, otherWay}) {
+    for (int at = cell; (at = (kRotationGrid.*next)(at)) != CellGrid::kNoCell;) cells.push_back(at);
+  }
+  return cells;
+}
+
+}  // namespace
+
+GameSence33::GameSence33(int id) : BoardScene({.game = 33, .timeLimit = 1000}, id) {}
+
+bool GameSence33::build() {
+  addBackdrop("game1_gatebg.png");
+  addTopBar(percent(50, 95), 1, "game_top_small.png");
+  addTimeBar(95);
+  addLevelCounter(percent(76, 75));
+  addMovesCounter(percent(76, 65));
+  addBackButton(percent(90, 85));
+  initGateInfo(id);
+  return true;
+}
+
+void GameSence33::initGateInfo(int id) {
+  RotationLevel level = rotationLevel(id);
+  targetValueMap = std::move(level.target);
+  currentValueMap = std::move(level.start);
+  addBlock();
+  addDirectionBtn();
+}
+
+void GameSence33::addBlock() {
+  addSprite(world, "game33_blockbg.png", perMille(300, 757), {.scale = {0.365, 0.4}});
+  for (const auto& [cell, value] : targetValueMap) {
+    addValueBlock(world, value, perMille(85 + 43 * getColNo(cell), 898 - 28 * getRowNo(cell)), 0.15);
+  }
+  addSprite(world, "game33_blockbg.png", percent(50, 30), {.scale = {0.7, 0.722}});
+  for (const auto& [cell, value] : currentValueMap) {
+    const Vec2 position = perMille(85 + 83 * getColNo(cell), 556 - 51 * getRowNo(cell));
+    blockSpriteMap[cell] = &addValueBlock(world, value, position, 0.3);
+  }
+}
+
+void GameSence33::addDirectionBtn() {
+  using enum Arrow;
+  for (const auto& [arrow, name] : {std::pair{Up, "up"}, {Down, "down"}, {Left, "left"}, {Right, "right"}}) {
+    Sprite& button = addSprite(world, fmt::format("game33_direction_{}.png", name), {}, {.scale = 0.8});
+    button.setVisible(false);
+    scaleBigToSmallRepeat(button);
+    directionBtnMap[arrow] = &button;
+  }
+}
+
+void GameSence33::onBoardTouch(Vec2 point) {
+  touchArrows(point);
+  touchBlocks(point);
+}
+
+void GameSence33::touchArrows(Vec2 point) {
+  for (const auto& [arrow, button] : directionBtnMap) {
+    if (!button->isVisible() || !button->contains(point)) continue;
+    playEffect("ef_gamebtn.mp3");
+    switch (arrow) {
+      case Arrow::Up: oneColUp(button->tag()); break;
+      case Arrow::Down: oneColDown(button->tag()); break;
+      case Arrow::Left: oneRowLeft(button->tag()); break;
+      case Arrow::Right: oneRowRight(button->tag()); break;
+    }
+    return finishMove();
+  }
+}
+
+void GameSence33::touchBlocks(Vec2 point) {
+  for (const auto& [cell, block] : blockSpriteMap) {
+    if (block->contains(point)) return choose(cell);
+  }
+}
+
+void GameSence33::choose(int cell) {
+  playEffect("ef_gamebtn.mp3");
+  blinkOnce(*blockSpriteMap.at(cell));
+  for (const int other : getRowBlockExceptSelf(cell)) blinkOnce(*blockSpriteMap.at(other));
+  for (const int other : getColBlockExceptSelf(cell)) blinkOnce(*blockSpriteMap.at(other));
+  showDirectionBtn(getRowNo(cell), getColNo(cell));
+}
+
+void GameSence33::showDirectionBtn(int row, int col) {
+  const auto show = [this](Arrow arrow, Vec2 position, int line) {
+    Sprite& button = *directionBtnMap.at(arrow);
+    button.setVisible(true);
+    button.setPosition(position);
+    button.setTag(line);
+  };
+  const Vec2 crossing = blockSpriteMap.at(kRotationGrid.cellAt(row, col))->position();
+  show(Arrow::Up, {crossing.x, perMille(0, 565).y}, col);
+  show(Arrow::Down, {crossing.x, perMille(0, 35).y}, col);
+  show(Arrow::Left, {percent(7, 0).x, crossing.y}, row);
+  show(Arrow::Right, {percent(93, 0).x, crossing.y}, row);
+}
+
+void GameSence33::blinkOnce(Sprite& block) {
+  block.runAction(sequence({blink(0.3, 2), call([&block] { blinkOnceCallBack(block); })}));
+}
+
+std::vector<int> GameSence33::getRowBlockExceptSelf(int cell) {
+  return outwardsFrom(cell, &CellGrid::leftOf, &CellGrid::rightOf);
+}
+
+std::vector<int> GameSence33::getColBlockExceptSelf(int cell) {
+  return outwardsFrom(cell, &CellGrid::above, &CellGrid::below);
+}
+
+void GameSence33::oneColUp(int col) {
+  rotateLine(kRotationGrid.cellAt(1, col), kSide);
+}
+
+void GameSence33::oneColDown(int col) {
+  rotateLine(kRotationGrid.cellAt(kSide, col), -kSide);
+}
+
+void GameSence33::oneRowLeft(int row) {
+  rotateLine(kRotationGrid.cellAt(row, 1), 1);
+}
+
+void GameSence33::oneRowRight(int row) {
+  rotateLine(kRotationGrid.cellAt(row, kSide), -1);
+}
+
+void GameSence33::rotateLine(int first, int step) {
+  for (int i = 1; i < kSide; ++i) change(first + (i - 1) * step, first + i * step);
+}
+
+void GameSence33::change(int a, int b) {
+  Sprite*& blockA = blockSpriteMap.at(a);
+  Sprite*& blockB = blockSpriteMap.at(b);
+  const Vec2 placeA = blockA->position();
+  blockA->setPosition(blockB->position());
+  blockB->setPosition(placeA);
+  std::swap(blockA, blockB);
+  std::swap(currentValueMap.at(a), currentValueMap.at(b));
+}
+
+}  // namespace sprout
