@@ -184,6 +184,12 @@ std::vector<Sprite*> Driver::sprites(const std::string& image) const {
   return found;
 }
 
+std::vector<Sprite*> Driver::spritesStartingWith(std::string_view prefix) const {
+  std::vector<Sprite*> found = all<Sprite>();
+  std::erase_if(found, [&](const Sprite* sprite) { return !sprite->image().starts_with(prefix); });
+  return found;
+}
+
 Sprite& Driver::sprite(const std::string& image) const {
   const std::vector<Sprite*> found = sprites(image);
   if (found.empty()) throw std::runtime_error("the screen does not show " + image);

@@ -122,6 +122,7 @@ class Driver {
     return found;
   }
   std::vector<Sprite*> sprites(const std::string& image) const;
+  std::vector<Sprite*> spritesStartingWith(std::string_view prefix) const;
   bool shows(const std::string& image) const { return !sprites(image).empty(); }
   std::vector<std::string> labelTexts() const;
   bool showsText(const std::string& text) const;

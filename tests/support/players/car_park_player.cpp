@@ -118,14 +118,8 @@ class Search {
 
 }  // namespace
 
-std::vector<Sprite*> parkedCars(const Driver& app) {
-  std::vector<Sprite*> cars = app.all<Sprite>();
-  std::erase_if(cars, [](const Sprite* sprite) { return !sprite->image().starts_with("game34_car"); });
-  return cars;
-}
-
 std::vector<CarSlide> planCarPark(const Driver& app) {
-  const std::vector<Sprite*> cars = parkedCars(app);
+  const std::vector<Sprite*> cars = app.spritesStartingWith("game34_car");  // the hero's first
   std::vector<Lane> lanes;
   Parking start = 0;
   for (int car = 0; car < std::ssize(cars); ++car) {

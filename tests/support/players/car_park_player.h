@@ -10,8 +10,6 @@ struct CarSlide {
   Vec2 to;
 };
 
-// The hero's car first.
-std::vector<Sprite*> parkedCars(const Driver& app);
 // The slides from space to space, the last of which takes the hero out. Empty if there is no way out.
 std::vector<CarSlide> planCarPark(const Driver& app);
 void driveCar(Driver& app, const CarSlide& slide);

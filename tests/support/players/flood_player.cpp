@@ -30,10 +30,8 @@ std::vector<int> region(const FloodBoard& board) {
 FloodBoard shownFloodBoard(const Driver& app) {
   constexpr std::string_view kPrefix = "game32_block_";
   FloodBoard board;
-  for (const Sprite* sprite : app.all<Sprite>()) {
-    if (sprite->image().starts_with(kPrefix) && app.centreOf(*sprite).y > kButtonsBelow) {
-      board += sprite->image()[kPrefix.size()];
-    }
+  for (const Sprite* sprite : app.spritesStartingWith(kPrefix)) {
+    if (app.centreOf(*sprite).y > kButtonsBelow) board += sprite->image()[kPrefix.size()];
   }
   return board;
 }

@@ -25,9 +25,7 @@ std::optional<Lights> fewestTaps(const std::vector<Lights>& switched, Lights off
 }  // namespace
 
 std::vector<Sprite*> shownLights(const Driver& app) {
-  std::vector<Sprite*> lights = app.all<Sprite>();
-  std::erase_if(lights, [](const Sprite* sprite) { return !sprite->image().starts_with("game31_light_"); });
-  return lights;
+  return app.spritesStartingWith("game31_light_");
 }
 
 std::vector<Vec2> fewestLightTaps(const Driver& app) {

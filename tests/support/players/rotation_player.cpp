@@ -6,9 +6,8 @@ namespace sprout {
 
 std::vector<std::string> RotationPlayer::read(float scale) const {
   constexpr std::string_view kPrefix = "game33_block_";
-  std::vector<Sprite*> blocks = app_.all<Sprite>();
-  std::erase_if(
-      blocks, [&](Sprite* each) { return !each->image().starts_with(kPrefix) || each->scale().x != scale; });
+  std::vector<Sprite*> blocks = app_.spritesStartingWith(kPrefix);
+  std::erase_if(blocks, [&](Sprite* each) { return each->scale().x != scale; });
   std::ranges::sort(blocks, {},
                     [](Sprite* block) { return std::pair(-block->position().y, block->position().x); });
   std::vector<std::string> rows(kSide);
