@@ -14,6 +14,9 @@
 #include "reading/idiom_quiz/game_sence55.h"
 #include "reading/question_quiz/game_sence56.h"
 #include "puzzles/tile_swap/game_sence14.h"
+#include "reading/classic_reader.h"
+#include "reading/poem_reader.h"
+#include "reading/reading_list.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
 
@@ -25,6 +28,11 @@ using Route = ScenePtr (*)(int);
 template <class Gate>
 ScenePtr withMusic(int page) {
   return Gate::createScene(page, true);
+}
+
+template <class Classic>
+ScenePtr withoutAutoPlay(int item) {
+  return Classic::createScene(item, false);
 }
 
 // clang-format off
@@ -46,6 +54,10 @@ const std::map<int, Route> kFirstScreens = {
     {34, withMusic<Game34GateSence>},
     {35, withMusic<Game35GateSence>},
     {41, withMusic<Game41GateSence>},
+    {51, Game51GateSence::createScene},
+    {52, Game52GateSence::createScene},
+    {53, Game53GateSence::createScene},
+    {54, Game54GateSence::createScene},
     {55, withMusic<Game55GateSence>},
     {56, withMusic<Game56GateSence>},
 };
@@ -61,6 +73,10 @@ const std::map<int, Route> kPlayScreens = {
     {32, GameSence32::createScene},
     {33, GameSence33::createScene},
     {34, GameSence34::createScene},
+    {51, GameSence51::createScene},
+    {52, withoutAutoPlay<GameSence52>},
+    {53, withoutAutoPlay<GameSence53>},
+    {54, withoutAutoPlay<GameSence54>},
 };
 // clang-format on
 
