@@ -1,5 +1,5 @@
 // Background music: a tune of audio/tunes/, arranged and cut so that it loops without a seam.
-import { count, levelled } from './samples.js';
+import { count, levelled, overlay, silence } from './samples.js';
 import { perform } from './sounds.js';
 import { readSource } from './tables.js';
 
@@ -28,8 +28,12 @@ export function music(tune, { lead, backing, pattern, tempo, transpose = 0 }) {
 
   const render = async () => {
     // What rings on after the last bar is laid over the first.
-    const loop = new Float32Array(count(seconds));
-    (await perform(abc)).forEach((sample, i) => (loop[i % loop.length] += sample));
+    const played = await perform(abc);
+    const loop = overlay([
+      [0, silence(seconds)],
+      [0, played.subarray(0, count(seconds))],
+      [0, played.subarray(count(seconds))],
+    ]);
     return levelled(loop, -21);
   };
   return { recipe: abc, steps: ['music'], render };

@@ -9,8 +9,34 @@ const HIGHEST_PEAK = 0.8; // leaves room for the overshoot of MP3
 export const count = (seconds) => Math.round(seconds * RATE);
 export const silence = (seconds) => new Float32Array(count(seconds));
 export const fromBytes = (bytes) => new Float32Array(new Uint8Array(bytes).buffer);
-const peak = (samples) => samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
-const rms = (samples) => Math.sqrt(samples.reduce((sum, sample) => sum + sample * sample, 0) / samples.length);
+
+// These run over a hundred million samples a build, where plain loops are ten times as fast as callbacks.
+function peak(samples) {
+  let most = 0;
+  for (let i = 0; i < samples.length; i++) most = Math.max(most, Math.abs(samples[i]));
+  return most;
+}
+
+function rms(samples) {
+  let sum = 0;
+  for (let i = 0; i < samples.length; i++) sum += samples[i] * samples[i];
+  return Math.sqrt(sum / samples.length);
+}
+
+export function amplified(samples, gain) {
+  const result = new Float32Array(samples.length);
+  for (let i = 0; i < samples.length; i++) result[i] = samples[i] * gain;
+  return result;
+}
+
+// Adds up [first sample, samples] pairs.
+export function overlay(parts) {
+  const sum = new Float32Array(Math.max(...parts.map(([start, samples]) => start + samples.length)));
+  for (const [start, samples] of parts) {
+    for (let i = 0; i < samples.length; i++) sum[start + i] += samples[i];
+  }
+  return sum;
+}
 
 export async function decode(file, ...effects) {
   return fromBytes(await run('sox', ['-R', '-V1', file, ...RAW, '-', ...effects]));
@@ -18,7 +44,7 @@ export async function decode(file, ...effects) {
 
 export function encode(samples) {
   if (peak(samples) === 0) throw new Error('the sound is silent');
-  const pcm = Int16Array.from(samples, (sample) => Math.round(sample * 32767));
+  const pcm = new Int16Array(amplified(samples, 32767));
   return inTemporaryFolder(async (folder) => {
     await writeFile(`${folder}/in.raw`, pcm);
     const format = ['-r', '-s', 44.1, '-m', 'm', '-b', 64, '--resample', 44.1];
@@ -26,13 +52,6 @@ export function encode(samples) {
     await run('lame', ['--quiet', ...format, `${folder}/in.raw`, `${folder}/out.mp3`]);
     return readFile(`${folder}/out.mp3`);
   });
-}
-
-// Adds up [first sample, samples] pairs.
-export function overlay(parts) {
-  const sum = new Float32Array(Math.max(...parts.map(([start, samples]) => start + samples.length)));
-  for (const [start, samples] of parts) samples.forEach((sample, i) => (sum[start + i] += sample));
-  return sum;
 }
 
 export function join(parts) {
@@ -48,8 +67,11 @@ export function trimmed(samples, floor = 0.01) {
 }
 
 export function faded(samples, secondsIn, secondsOut) {
-  const last = samples.length - 1;
-  return samples.map((sample, i) => sample * Math.min(1, i / count(secondsIn), (last - i) / count(secondsOut)));
+  const result = samples.slice();
+  const [rise, fall] = [secondsIn, secondsOut].map((seconds) => Math.min(count(seconds), samples.length));
+  for (let i = 0; i < rise; i++) result[i] *= i / rise;
+  for (let i = 0; i < fall; i++) result[result.length - 1 - i] *= i / fall;
+  return result;
 }
 
 // Brings the sounding part to a mean level in dB, or as near as the peak allows.
@@ -61,5 +83,5 @@ export function levelled(samples, decibels) {
   const loudest = Math.max(...windows);
   const level = rms(windows.filter((window) => window >= loudest / 10));
   const gain = Math.min(10 ** (decibels / 20) / level, HIGHEST_PEAK / peak(samples));
-  return samples.map((sample) => sample * gain);
+  return amplified(samples, gain);
 }

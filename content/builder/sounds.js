@@ -4,7 +4,7 @@
 //   pack.sound('ef_pop.mp3', effect(mix([0, synth('0.1 sine 300:900')], [0.1, notes(BELL, "c'e'")])));
 import { writeFile } from 'node:fs/promises';
 import { SHARE } from './folders.js';
-import { RATE, RAW, count, decode, faded, fromBytes, levelled, overlay, trimmed } from './samples.js';
+import { RATE, RAW, amplified, count, decode, faded, fromBytes, levelled, overlay, trimmed } from './samples.js';
 import { inTemporaryFolder, run } from './tools.js';
 
 export const SOUND_FONT = `${SHARE}/sounds/sf3/MuseScore_General_Lite.sf3`;
@@ -46,7 +46,7 @@ export function synth(words) {
 export function mix(...parts) {
   const render = async ([start, sound, volume = 1]) => [
     count(start),
-    levelled(trimmed(await sound.render(), 0.002), -20).map((sample) => sample * volume),
+    amplified(levelled(trimmed(await sound.render(), 0.002), -20), volume),
   ];
   return {
     recipe: parts.map(([start, sound, volume]) => [start, sound.recipe, volume]),
