@@ -7,6 +7,8 @@
 #include "boards/colour_flood/game_sence32.h"
 #include "boards/lights/game_sence31.h"
 #include "boards/rotation_picture/game_sence33.h"
+#include "action/coin_race/game_sence41.h"
+#include "action/toy_tanks/game_sence3.h"
 #include "levelselect/level_select.h"
 #include "puzzles/ball_and_bricks/game_sence21.h"
 #include "puzzles/colour_rows/game_sence22.h"
@@ -77,6 +79,8 @@ const std::map<int, Route> kPlayScreens = {
     {52, withoutAutoPlay<GameSence52>},
     {53, withoutAutoPlay<GameSence53>},
     {54, withoutAutoPlay<GameSence54>},
+    {3, GameSence3::createScene},
+    {41, GameSence41::createScene},
 };
 // clang-format on
 

@@ -12,7 +12,8 @@ TEST(VehicleHeadings, EachHasAnEighthOfTheCircle) {
   for (int eighth = 0; eighth < 8; ++eighth) {
     for (const float off : {-22.0f, 0.0f, 22.0f}) {
       const float angle = (45 * eighth + off) / kDegreesPerRadian;
-      EXPECT_EQ(headingTowards(from, from + b2Vec2(-std::sin(angle), std::cos(angle))), counterClockwise[eighth])
+      EXPECT_EQ(headingTowards(from, from + b2Vec2(-std::sin(angle), std::cos(angle))),
+                counterClockwise[eighth])
           << 45 * eighth + off;
     }
   }
