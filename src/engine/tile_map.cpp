@@ -157,11 +157,13 @@ void TileMap::draw(Painter& painter, const Transform& toDevice, Color tint) {
   const int top = index(rows_ - view.maxY() / tileSize_.height, rows_);
   const int bottom = index(rows_ - view.y / tileSize_.height, rows_);
   for (const TileLayer& each : layers_) {
+    const Size drawn(tileSize_.width * each.tileScale(), tileSize_.height * each.tileScale());
     for (int row = top; each.isVisible() && row <= bottom; ++row) {
       for (int column = left; column <= right; ++column) {
         const int gid = each.gid(column, row);
         if (gid < tileSet_.firstGid || gid - tileSet_.firstGid >= tileSet_.count) continue;
-        painter.draw(*tileSet_.sheet, source(gid), cell(column, row), toDevice, tint);
+        const Rect target(cell(column, row).centre() - drawn.centre(), drawn);
+        painter.draw(*tileSet_.sheet, source(gid), target, toDevice, tint);
       }
     }
   }

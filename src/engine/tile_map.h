@@ -20,6 +20,9 @@ class TileLayer {
   void removeTile(int column, int row);
   bool isVisible() const { return isVisible_; }
   void setVisible(bool visible) { isVisible_ = visible; }
+  // Each tile is drawn this much larger, around the middle of its cell.
+  float tileScale() const { return tileScale_; }
+  void setTileScale(float scale) { tileScale_ = scale; }
 
  private:
   bool holds(int column, int row) const;
@@ -28,6 +31,7 @@ class TileLayer {
   int columns_;
   std::vector<int> gids_;
   bool isVisible_;
+  float tileScale_ = 1;
 };
 
 struct MapObject {
