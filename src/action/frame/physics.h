@@ -28,6 +28,11 @@ struct Edge {
 };
 using Shape = std::variant<Circle, Box, Polygon, Edge>;
 
+// The round body of a picture: its diameter is that share of the mean of the picture's sides.
+constexpr Circle circleFor(Size picture, float share) {
+  return {share * (picture.width + picture.height) / 4};
+}
+
 struct BodyValues {
   b2BodyType type = b2_staticBody;
   bool fixedRotation = false;

@@ -1,5 +1,7 @@
 #include "action/frame/physics_scene.h"
 
+#include "engine/problems.h"
+
 namespace sprout {
 
 PhysicsScene::PhysicsScene(const FrameValues& frame, const PhysicsValues& values, int id)
@@ -38,6 +40,11 @@ std::unique_ptr<TileMap> PhysicsScene::loadTmxObjs(const std::vector<TileReader>
     }
   }
   return map;
+}
+
+bool PhysicsScene::isPlaced(const Actor* hero) const {
+  if (!hero) reportProblem("no hero in the map " + numbered(game.asset("_gate"), id, ".tmx"));
+  return hero != nullptr;
 }
 
 }  // namespace sprout

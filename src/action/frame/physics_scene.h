@@ -33,6 +33,8 @@ class PhysicsScene : public GameScene, public b2ContactListener {
   // Loads the level's map and reads it column by column, each from the top, and at each cell in the order
   // of the readers. Null if the map cannot be used.
   std::unique_ptr<TileMap> loadTmxObjs(const std::vector<TileReader>& readers) const;
+  // False, with a report, if the map had no hero.
+  bool isPlaced(const Actor* hero) const;
 
   void init() override;
 
