@@ -9,6 +9,9 @@
 #include "boards/rotation_picture/game_sence33.h"
 #include "action/coin_race/game_sence41.h"
 #include "action/toy_tanks/game_sence3.h"
+#include "action/eat_and_grow/game_sence4.h"
+#include "action/maze_escape/game_sence11.h"
+#include "action/one_screen_maze/game_sence12.h"
 #include "levelselect/level_select.h"
 #include "puzzles/ball_and_bricks/game_sence21.h"
 #include "puzzles/colour_rows/game_sence22.h"
@@ -81,6 +84,9 @@ const std::map<int, Route> kPlayScreens = {
     {54, withoutAutoPlay<GameSence54>},
     {3, GameSence3::createScene},
     {41, GameSence41::createScene},
+    {4, GameSence4::createScene},
+    {11, GameSence11::createScene},
+    {12, GameSence12::createScene},
 };
 // clang-format on
 

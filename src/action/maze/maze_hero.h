@@ -1,0 +1,32 @@
+// The walker of both mazes: it goes the way of the arrow that is held.
+#pragma once
+
+#include "action/frame/actor.h"
+#include "action/frame/game_scene.h"
+
+namespace sprout {
+
+class MazeHero : public Actor {
+ public:
+  // Loops the walk of one of the four straight directions.
+  void runAnim(Heading heading);
+  // Renews the velocity of `moveDir`; for each physics tick.
+  virtual void walk() { move(moveDir); }
+  void win();
+  void die();
+
+  Heading moveDir = Heading::None;
+
+ protected:
+  MazeHero(const Frame& picture, float walkingSpeed, GameState& gameState);
+
+ private:
+  virtual std::vector<Frame> walkFrames(Heading heading) const = 0;
+
+  GameState& gameState;
+};
+
+// "left", "right", "up" or "down", as the names of pictures have it.
+std::string mazeWayName(Heading heading);
+
+}  // namespace sprout
