@@ -131,7 +131,7 @@ function shark(beat) {
     body('M3 46C26 8 112 14 156 50C118 86 24 96 3 46z', SHARK_GREY, 3, belly(66, 84, 84, 28), gills),
     [path('M12 56h45q-4 17-20 16t-25-16z', { fill: '#8E2537' }), teeth(14, 56, 6, 7)],
     [eye(40, 40, 7.5, SHARK_GREY.dark), path('M29 34l21-6', stroked(SHARK_GREY.dark, 4))],
-    flipper(82, 66, 32, fin, beat),
+    flipper(82, 62, 30, fin, beat),
   ];
 }
 

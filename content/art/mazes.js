@@ -19,7 +19,7 @@ export function edged(colour, width, ...shapes) {
     'filter',
     { id, x: '-20%', y: '-20%', width: '140%', height: '140%' },
     kit.element('feGaussianBlur', { stdDeviation: width / 1.6 }),
-    kit.element('feComponentTransfer', {}, kit.element('feFuncA', { type: 'linear', slope: 6 })),
+    kit.element('feComponentTransfer', {}, kit.element('feFuncA', { type: 'linear', slope: 4 })),
     kit.element('feComposite', { in2: 'SourceGraphic', operator: 'over', result: 'spread' }),
     kit.element('feFlood', { floodColor: colour }),
     kit.element('feComposite', { in2: 'spread', operator: 'in' }),
@@ -32,7 +32,7 @@ export function edged(colour, width, ...shapes) {
 export function walker(x, y, scale, way, step) {
   const look = { left: -1.6, right: 1.6 }[way] ?? 0;
   const pose = { mood: way === 'up' ? null : 'happy', look, step, arms: [0.3 + 0.3 * step, 0.3 - 0.3 * step] };
-  return edged(kit.INK, scale * 4.5, kit.mascot(x, y, scale, { ...pose, rotate: 3 * step }));
+  return edged(kit.INK, scale * 5.5, kit.mascot(x, y, scale, { ...pose, rotate: 3 * step }));
 }
 
 // Around (0, 0), about 26 wide: cross enough to keep away from, too silly to fear.

@@ -124,7 +124,7 @@ function creatures(pack) {
 
 function heroSheet(pack) {
   const ROWS = { down: 0, left: 35, right: 69, up: 103 };
-  const row = ([way, top]) => [0, -1, 1].map((step, i) => walker(17 + 34 * i, top + 32.5, 0.212, way, step));
+  const row = ([way, top]) => [0, -1, 1].map((step, i) => walker(17 + 34 * i, top + 32.6, 0.205, way, step));
   pack.picture('game12_heroanim.png', 102, 137, Object.entries(ROWS).map(row));
 }
 

@@ -147,6 +147,8 @@ TEST_F(Drawing, ATileMapRunsFromItsTopRowAndGivesObjectsFromTheBottomLeft) {
   EXPECT_THAT(pixel(5, 15), LooksLike(kRed));
   EXPECT_THAT(pixel(15, 5), LooksLike(kBlue));
   EXPECT_THAT(pixel(5, 5), LooksLike(kBlack));
+  map.layer("ground")->setTileScale(1.6f);
+  EXPECT_THAT(pixel(8, 2), LooksLike(kBlue));
   const MapObject door = map.objects("things").at(0);
   EXPECT_THAT(door.position, IsAt({3, 11}));
   EXPECT_EQ(door.number("type"), 7);
