@@ -14,6 +14,7 @@
 #include "action/one_screen_maze/game_sence12.h"
 #include "levelselect/level_select.h"
 #include "puzzles/ball_and_bricks/game_sence21.h"
+#include "puzzles/ball_sorting/game_sence35.h"
 #include "puzzles/colour_rows/game_sence22.h"
 #include "puzzles/fruit_link/game_sence23.h"
 #include "puzzles/tile_swap/game_sence14.h"
@@ -22,6 +23,8 @@
 #include "reading/poem_reader.h"
 #include "reading/question_quiz/game_sence56.h"
 #include "reading/reading_list.h"
+#include "puzzles/shape_drop/game_sence24.h"
+#include "puzzles/stacking/game_sence13.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
 
@@ -68,6 +71,7 @@ const std::map<int, Route> kFirstScreens = {
 };
 
 const std::map<int, Route> kPlayScreens = {
+    {13, GameSence13::createScene},
     {21, GameSence21::createScene},
     {22, GameSence22::createScene},
     {23, GameSence23::createScene},
@@ -87,6 +91,8 @@ const std::map<int, Route> kPlayScreens = {
     {4, GameSence4::createScene},
     {11, GameSence11::createScene},
     {12, GameSence12::createScene},
+    {24, GameSence24::createScene},
+    {35, GameSence35::createScene},
 };
 // clang-format on
 

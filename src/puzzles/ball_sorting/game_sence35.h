@@ -1,0 +1,46 @@
+// Ball sorting: balls bounce about a box for ever. Slide the gaps in the bars until each ball is in an area
+// of its own colour.
+#pragma once
+
+#include "action/frame/physics_scene.h"
+#include "puzzles/ball_sorting/ball_sorting_levels.h"
+
+namespace sprout {
+
+class GameSence35 : public PhysicsScene {
+ public:
+  struct MoveWall {
+    Actor* actor;
+    ball_sorting::BarType type;
+  };
+
+  static ScenePtr createScene(int id) { return makeScene<GameSence35>(id); }
+  explicit GameSence35(int id);
+
+  // The tag of a ball or an area is its colour.
+  const std::vector<Actor*>& balls() const { return ballSprites; }
+  const std::vector<Sprite*>& areas() const { return areaSprites; }
+  const std::vector<MoveWall>& bars() const { return moveWalls; }
+
+ private:
+  bool build() override;
+  void initGateInfo(int level);
+  void makeWallSence(int layout);
+  void addColorBg(const ball_sorting::Area& area);
+  void addWall(const ball_sorting::Wall& wall);
+  void addMoveWall(const ball_sorting::Bar& bar);
+  Actor& addSolid(const std::string& image, Vec2 position, Size size);
+  void addBall(const ball_sorting::Ball& ball);
+
+  void onPlayTouchMoved(const Touch& touch) override;
+  void afterStep() override;
+  bool isSorted() const;
+  void onSecond() override;
+
+  int tickCount = 0;
+  std::vector<Actor*> ballSprites;
+  std::vector<Sprite*> areaSprites;
+  std::vector<MoveWall> moveWalls;
+};
+
+}  // namespace sprout

@@ -1,0 +1,123 @@
+#include <random>
+
+#include "support/app_test.h"
+#include "support/players/ball_sorter.h"
+
+namespace sprout {
+namespace {
+
+constexpr int kLevels = 63;
+
+class BallSorting : public AppTest {
+ protected:
+  void open(int level) { app.open(numbered("game35:", level, "")); }
+  GameSence35& scene() const { return app.screen<GameSence35>(); }
+  Vec2 bar(int index) const { return scene().bars().at(index).actor->position(); }
+
+  void swipe(Vec2 offset) {
+    const Vec2 from = Vec2(240, 320) - offset / 2;
+    app.press(from);
+    app.moveTo(from + offset);
+    app.release(from + offset);
+  }
+
+  void expectBuiltFromTable(int level) {
+    const auto& [layout, balls] = ball_sorting::level(level);
+    const auto& [areas, walls, bars] = ball_sorting::layout(layout);
+    EXPECT_THAT(scene().areas(), SizeIs(areas.size()));
+    EXPECT_THAT(app.all<Actor>(), SizeIs(4 + walls.size() + bars.size() + balls.size()));
+    for (size_t i = 0; i < balls.size(); ++i) {
+      const Actor& ball = *scene().balls().at(i);
+      EXPECT_EQ(ball.image(), numbered("game35_ball_", static_cast<int>(balls[i].colour)));
+      EXPECT_THAT(ball.position(), IsWithin(11, percent(balls[i].percent.x, balls[i].percent.y)));
+      for (const float speed : {ball.velocity().x, ball.velocity().y}) EXPECT_NEAR(std::abs(speed), 6, 2.01);
+    }
+  }
+};
+
+TEST_F(BallSorting, EveryLevelIsBuiltFromItsTableAndCanBeWon) {
+  for (int level = 1; level <= kLevels; ++level) {
+    SCOPED_TRACE(level);
+    open(level);
+    expectBuiltFromTable(level);
+    app.takeSounds();
+    ASSERT_EQ(BallSorter(app).play(600), GameState::Won);
+    EXPECT_TRUE(app.heard("ef_clear.mp3"));
+    for (const Actor* ball : scene().balls()) {
+      const std::vector<Sprite*> homes = app.sprites(numbered("game35_color_", ball->tag()));
+      EXPECT_TRUE(std::ranges::any_of(homes, [&](Sprite* home) { return home->contains(ball->position()); }));
+    }
+    app.advance(1);
+    EXPECT_EQ(app.stored("finishGateId_game35"), level);
+  }
+}
+
+TEST_F(BallSorting, NoBallLeavesTheBoxHoweverWildlyTheBarsAreSwung) {
+  constexpr Rect kInside{7.5, 7.5, 465, 633};
+  std::mt19937 random(1);
+  const auto offset = [&](int most) { return static_cast<int>(random() % (2 * most + 1)) - most; };
+  for (int level = 1; level <= kLevels; ++level) {
+    open(level);
+    for (int frame = 0; frame < 400; ++frame) {
+      const int most = frame % 20 == 0 ? 400 : 30;
+      swipe(Vec2{offset(most), offset(most)});
+      app.advance();
+      for (const Actor* ball : scene().balls()) {
+        ASSERT_TRUE(kInside.contains(ball->position())) << "level " << level << ", frame " << frame;
+      }
+    }
+  }
+}
+
+TEST_F(BallSorting, BarsSlideAlongTheirLengthUntilTheyHavePassedALimit) {
+  open(14);
+  constexpr int kLeft = 0, kRight = 1, kLower = 3;
+  const struct {
+    Vec2 swipe;
+    float x, y;  // of the left and of the lower bar, afterwards
+  } steps[] = {
+      {{30, -20}, -18, -68},    {{-230, 0}, -248, -68},  // passes the left limit
+      {{-10, 50}, -248, -68},                            // blocked sideways: nothing moves
+      {{10, 220}, -238, 152},                            // passes the upper limit
+      {{20, 10}, -218, 152},                             // blocked upwards: the others still move
+      {{380, -560}, 162, -408},                          // passes the right and the lower limit
+      {{1, 0}, 162, -408},                               // blocked
+      {{0, -1}, 162, -408},                              // blocked
+      {{-5, 5}, 157, -403},                              // and back
+  };
+  for (const auto& step : steps) {
+    swipe(step.swipe);
+    EXPECT_THAT(bar(kLeft), IsAt({step.x, 324}));
+    EXPECT_THAT(bar(kRight), IsAt({step.x + 576, 324}));
+    EXPECT_THAT(bar(kLower), IsAt({240, step.y}));
+  }
+}
+
+TEST_F(BallSorting, ASecondFingerDoesNotMakeTheBarsJump) {
+  open(1);
+  const Vec2 before = bar(0);
+  app.press({100, 200});
+  app.press({400, 500}, 1);
+  app.moveTo({110, 200});
+  EXPECT_THAT(bar(0), IsAt(before + Vec2(10, 0)));
+}
+
+TEST_F(BallSorting, EveryTenSecondsASluggishBallIsKickedAlongOneAxis) {
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{1, 1}, {6, 1}}, {{-1.5, 4}, {6.5, 4}}, {{3, -0.5}, {3, 5.5}}, {{2.5, 2.5}, {2.5, 2.5}}};
+  for (const auto& [before, speedsAfter] : cases) {
+    open(63);
+    swipe({-192, 0});  // the gaps go to the other side, where the ball cannot hit their ends
+    Actor& ball = *scene().balls()[0];
+    const auto speeds = [&] { return Vec2(std::abs(ball.velocity().x), std::abs(ball.velocity().y)); };
+    ball.setVelocity(before);  // as a glancing blow on the end of a bar can leave it
+    ASSERT_TRUE(app.advanceUntil([&] { return app.showsText("591"); }, 10));
+    app.advance(0.95);
+    ASSERT_THAT(speeds(), IsAt({std::abs(before.x), std::abs(before.y)}));
+    app.advance(0.05);
+    EXPECT_THAT(speeds(), IsAt(speedsAfter));
+  }
+}
+
+}  // namespace
+}  // namespace sprout
