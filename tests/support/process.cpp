@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/strings.h"
 #include "engine/time.h"
 
 namespace sprout {
@@ -64,6 +65,11 @@ int Process::wait() {
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   return status_.value_or(-1);
+}
+
+int numberFromEnvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? parseInt(value).value() : fallback;
 }
 
 bool eventually(const std::function<bool()>& condition, double mostSeconds) {

@@ -35,6 +35,9 @@ class Process {
   std::optional<int> status_;
 };
 
+// For the tests that can be made to run longer.
+int numberFromEnvironment(const char* name, int fallback);
+
 // Whether the condition comes true within the real time.
 bool eventually(const std::function<bool()>& condition, double mostSeconds = 60);
 
