@@ -12,6 +12,7 @@
 #include "action/eat_and_grow/game_sence4.h"
 #include "action/maze_escape/game_sence11.h"
 #include "action/one_screen_maze/game_sence12.h"
+#include "cards/number_cards.h"
 #include "levelselect/level_select.h"
 #include "puzzles/ball_and_bricks/game_sence21.h"
 #include "puzzles/ball_sorting/game_sence35.h"
@@ -68,6 +69,13 @@ const std::map<int, Route> kFirstScreens = {
     {54, Game54GateSence::createScene},
     {55, withMusic<Game55GateSence>},
     {56, withMusic<Game56GateSence>},
+    {61, Game61GateSence::createScene},
+    {62, Game62GateSence::createScene},
+    {63, Game63GateSence::createScene},
+    {64, Game64GateSence::createScene},
+    {65, Game65GateSence::createScene},
+    {66, Game66GateSence::createScene},
+    {67, Game67GateSence::createScene},
 };
 
 const std::map<int, Route> kPlayScreens = {

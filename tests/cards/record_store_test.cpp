@@ -1,0 +1,64 @@
+#include <ctime>
+
+#include "cards/date_utils.h"
+#include "cards/sqlite_manager.h"
+#include "support/app_test.h"
+
+namespace sprout {
+namespace {
+
+using Row = SqliteManager::Row;
+
+class RecordStore : public AppTest {
+ protected:
+  void SetUp() override { app.startEngine(); }
+
+  SqliteManager store;
+};
+
+TEST_F(RecordStore, KeepsRowsAsTheyWereGivenAndCreatesItsTablesOnce) {
+  const std::string name = "小芽's'); drop table t_font; --";
+  ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+  EXPECT_FALSE(store.insertRecord(name, 1)) << "there is no table yet";
+  EXPECT_TRUE(store.createTable_record());
+  EXPECT_TRUE(store.createTable_font());
+  EXPECT_EQ(store.getRecordLastId(), -1);
+  EXPECT_TRUE(store.insertRecord("abc", 2));
+  EXPECT_TRUE(store.insertRecord(name, 1));
+  EXPECT_EQ(store.getRecordLastId(), 2);
+  EXPECT_TRUE(store.insertFont(2, 7, "/o'clock/a.png"));
+  store.closeDataBase();
+  EXPECT_TRUE(fileExists(app.dataDir() / "user_record.db3"));
+
+  ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+  EXPECT_FALSE(store.createTable_record());
+  EXPECT_FALSE(store.createTable_font());
+  EXPECT_THAT(store.searchData("select * from t_record where type_id = 1"),
+              ElementsAre(Row{{"id", "2"}, {"record_name", name}, {"type_id", "1"}}));
+  EXPECT_THAT(store.searchData("select * from t_font"),
+              ElementsAre(Row{
+                  {"id", "1"}, {"record_id", "2"}, {"font_index", "7"}, {"file_path", "/o'clock/a.png"}}));
+  EXPECT_THAT(store.searchData("select null as a, 1 as b, 2 as b"), ElementsAre(Row{{"a", ""}, {"b", "1"}}));
+  EXPECT_THAT(store.searchData("select * from missing"), IsEmpty());
+}
+
+TEST_F(RecordStore, AFailedOpenLeavesNoConnection) {
+  std::filesystem::create_directory(app.dataDir() / "user_record.db3");
+  EXPECT_FALSE(store.openOrCreateSqliteDatebase());
+  EXPECT_FALSE(store.createTable_record());
+  EXPECT_EQ(store.getRecordLastId(), -1);
+  EXPECT_THAT(store.searchData("select 1"), IsEmpty());
+}
+
+TEST_F(RecordStore, TimeIsWholeSecondsAndReadsWithoutLeadingZeros) {
+  engine().setClock(Engine::WallTime(std::chrono::milliseconds(1'700'000'000'900)));
+  EXPECT_EQ(DateUtils::getMillSecond(), 1'700'000'000);
+
+  std::tm local{};
+  strptime("2024-03-05 09:07:59", "%F %T", &local);
+  local.tm_isdst = -1;
+  EXPECT_EQ(DateUtils::getTimeStringByMills(std::mktime(&local) + 0.9), "2024-3-5 9:7");
+}
+
+}  // namespace
+}  // namespace sprout
