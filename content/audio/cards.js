@@ -46,7 +46,7 @@ function callSound(cell) {
   const [call, times = 1] = cell.split('*');
   const [source, ...name] = call.split(':');
   const sound = repeated(named(SOURCES, source)(...name), Number(times));
-  return { ...effect(sound, { longest: 4, decibels: -20 }), steps: ['recordings'] };
+  return { ...effect(sound, { longest: 4, decibels: -20 }), steps: ['recordings.js'] };
 }
 
 export default function (pack) {

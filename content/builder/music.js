@@ -36,5 +36,5 @@ export function music(tune, { lead, backing, pattern, tempo, transpose = 0 }) {
     ]);
     return levelled(loop, -21);
   };
-  return { recipe: abc, steps: ['music'], render };
+  return { recipe: abc, steps: ['music.js'], render };
 }

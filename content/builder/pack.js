@@ -8,9 +8,7 @@ import { tileMapXml } from './tile-maps.js';
 import { digest, escapeXml, memoized } from './tools.js';
 
 // A file is also stale when the code that makes it has changed.
-const stepDigest = memoized((...steps) =>
-  digest(...steps.map((step) => readFileSync(`${CONTENT}/builder/${step}.js`))),
-);
+const stepDigest = memoized((...steps) => digest(...steps.map((step) => readFileSync(`${CONTENT}/builder/${step}`))));
 
 export class Pack {
   #jobs = new Map();
@@ -29,13 +27,13 @@ export class Pack {
   picture(name, width, height, ...shapes) {
     const picture = { name, width, height, markup: shapes.flat(Infinity).filter(Boolean).join('') };
     if (/undefined|NaN|\[object/.test(picture.markup)) throw new Error(`${name} has a value missing`);
-    this.#add(name, [stepDigest('pictures'), JSON.stringify(picture)], () => renderPicture(picture));
+    this.#add(name, [stepDigest('pictures.js'), JSON.stringify(picture)], () => renderPicture(picture));
   }
 
   // `tiles` holds the markup of GID 1, 2, 3 and so on. Returns the tile set to give to `tileMap`.
   tileSet(name, tileWidth, tileHeight, tiles) {
     const set = { name, tileWidth, tileHeight, tiles: tiles.map((tile) => [tile].flat(Infinity).join('')) };
-    this.#add(name, [stepDigest('pictures'), JSON.stringify(set)], () => renderTileSheet(set));
+    this.#add(name, [stepDigest('pictures.js'), JSON.stringify(set)], () => renderTileSheet(set));
     return set;
   }
 
@@ -46,7 +44,7 @@ export class Pack {
 
   // `sound` comes from sounds.js, music.js or voice.js.
   sound(name, sound) {
-    const steps = stepDigest('samples', 'sounds', ...(sound.steps ?? []));
+    const steps = stepDigest('samples.js', 'sounds.js', ...(sound.steps ?? []));
     this.#add(name, [steps, JSON.stringify(sound.recipe)], async () => encode(await sound.render()));
   }
 

@@ -38,8 +38,10 @@ export function overlay(parts) {
   return sum;
 }
 
-export async function decode(file, ...effects) {
-  return fromBytes(await run('sox', ['-R', '-V1', file, ...RAW, '-', ...effects]));
+// `source` is a file's name, or the bytes of a WAV file.
+export async function decode(source, ...effects) {
+  const [input, bytes] = typeof source === 'string' ? [[source]] : [['-t', 'wav', '-'], source];
+  return fromBytes(await run('sox', ['-R', '-V1', ...input, ...RAW, '-', ...effects], bytes));
 }
 
 export function encode(samples) {

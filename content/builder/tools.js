@@ -39,6 +39,21 @@ export function memoized(compute) {
   };
 }
 
+// For programs that take longer to start than to work. Items are ordered while the sources declare their
+// files, and dealt out to a few batches; a batch runs when one of its results is first wanted.
+// `work` turns a list of items into a list of results. Ordering an item returns the function that awaits its own.
+export function batched(work) {
+  const batches = Array.from({ length: 16 }, () => ({ items: [] }));
+  let ordered = 0;
+  return memoized((...item) => {
+    const turn = ordered++ % batches.length;
+    if (batches[turn].results) batches[turn] = { items: [] };
+    const batch = batches[turn];
+    const index = batch.items.push(item) - 1;
+    return async () => (await (batch.results ??= work(batch.items)))[index];
+  });
+}
+
 // Names the place in a source that an error from `work` is about.
 export function at(where, work) {
   try {

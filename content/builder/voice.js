@@ -1,9 +1,11 @@
 // Speech: Mandarin joined from recorded syllables, and synthesised English.
 import { existsSync } from 'node:fs';
-import { CONTENT, SHARE } from './folders.js';
+import { readFile, writeFile } from 'node:fs/promises';
+import { SHARE } from './folders.js';
 import { parsePinyin, toZhuyin } from './pinyin.js';
-import { RATE, decode, faded, join, levelled, silence, trimmed } from './samples.js';
-import { inTemporaryFolder, memoized, run } from './tools.js';
+import { decode, faded, join, levelled, silence, trimmed } from './samples.js';
+import { readSource } from './tables.js';
+import { batched, inTemporaryFolder, memoized, run } from './tools.js';
 
 const VOICE_LEVEL = -19;
 const SYLLABLE_GAP = 0.05;
@@ -26,19 +28,37 @@ function findRecording(syllable, tone) {
   return { file: file(found), isExact: found === tone };
 }
 
-const renderSyllable = memoized((syllable, tone) =>
-  inTemporaryFolder(async (folder) => {
-    const { curve, isBestRaw, stretch = 1.15, level = VOICE_LEVEL } = TONES[tone];
-    const { file, isExact } = findRecording(syllable, tone);
-    const wav = `${folder}/syllable.wav`;
-    await run('sox', ['-R', '-V1', file, '-r', RATE, '-c', 1, wav, 'gain', '-n', -6, 'pad', 0.05, 0.05]);
-    if (!(isExact && isBestRaw)) {
-      await run('praat_nogui', ['--no-pref-files', '--run', `${CONTENT}/builder/retone.praat`, wav, wav, curve]);
-    }
-    const samples = trimmed(await decode(wav, 'tempo', '-s', 1 / stretch));
-    return levelled(faded(samples, 0.008, 0.04), level);
-  }),
-);
+// Writes a script with a line for each item, runs it, and returns the WAV files that its lines made.
+function runScript(items, program, args, opening, lineFor) {
+  return inTemporaryFolder(async (folder) => {
+    const wav = (i) => `${folder}/${i}.wav`;
+    await writeFile(`${folder}/script`, [opening, ...items.map((item, i) => lineFor(item, wav(i))), ''].join('\n'));
+    await run(program, [...args, `${folder}/script`]);
+    return Promise.all(items.map((_, i) => readFile(wav(i))));
+  });
+}
+
+const orderRetoned = batched((items) => {
+  const lineFor = ([file, curve], wav) => `@retone: "${file}", "${wav}", "${curve}"`;
+  return runScript(items, 'praat_nogui', ['--no-pref-files', '--run'], readSource('builder/retone.praat'), lineFor);
+});
+
+const orderEnglish = batched((items) => {
+  const lineFor = ([text], wav) =>
+    `(utt.save.wave (utt.synth (Utterance Text ${JSON.stringify(`${text}.`)})) "${wav}" 'riff)`;
+  return runScript(items, 'festival', ['--batch'], '(voice_cmu_us_slt_arctic_hts)', lineFor);
+});
+
+// Returns the function that gives the syllable's samples.
+const orderSyllable = memoized((syllable, tone) => {
+  const { curve, isBestRaw, stretch = 1.15, level = VOICE_LEVEL } = TONES[tone];
+  const { file, isExact } = findRecording(syllable, tone);
+  const source = isExact && isBestRaw ? () => file : orderRetoned(file, curve);
+  return memoized(async () => {
+    const samples = await decode(await source(), 'gain', -6, 'pad', 0, 0.05, 'tempo', '-s', 1 / stretch);
+    return levelled(faded(trimmed(samples), 0.008, 0.04), level);
+  });
+});
 
 // `pinyin` says how `text` is spoken, tone changes included; it must have a syllable for each character.
 export function mandarin(text, pinyin) {
@@ -48,27 +68,18 @@ export function mandarin(text, pinyin) {
   if (syllables.length !== characters.length) {
     throw new Error(`${syllables.length} syllables for the ${characters.length} characters of "${text}"`);
   }
-  syllables.forEach(({ syllable, tone }) => findRecording(syllable, tone));
-
-  const render = async () => {
-    const parts = [];
-    for (const { pause, syllable, tone } of words) {
-      parts.push(
-        ...(pause ? [silence(PUNCTUATION_GAP)] : [await renderSyllable(syllable, tone), silence(SYLLABLE_GAP)]),
-      );
-    }
-    return join([silence(SYLLABLE_GAP), ...parts]);
-  };
-  return { recipe: pinyin, steps: ['voice', 'pinyin'], render };
+  const parts = words.flatMap(({ pause, syllable, tone }) =>
+    pause ? () => silence(PUNCTUATION_GAP) : [orderSyllable(syllable, tone), () => silence(SYLLABLE_GAP)],
+  );
+  const render = async () => join([silence(SYLLABLE_GAP), ...(await Promise.all(parts.map((part) => part())))]);
+  return { recipe: pinyin, steps: ['voice.js', 'pinyin.js', 'retone.praat'], render };
 }
 
 export function english(text) {
-  const render = () =>
-    inTemporaryFolder(async (folder) => {
-      const wav = `${folder}/word.wav`;
-      await run('text2wave', ['-eval', '(voice_cmu_us_slt_arctic_hts)', '-o', wav], `${text}.`);
-      const samples = trimmed(await decode(wav, 'gain', -3), 0.004);
-      return join([silence(SYLLABLE_GAP), levelled(faded(samples, 0.005, 0.02), VOICE_LEVEL), silence(SYLLABLE_GAP)]);
-    });
-  return { recipe: ['english', text], steps: ['voice'], render };
+  const wav = orderEnglish(text);
+  const render = async () => {
+    const samples = trimmed(await decode(await wav(), 'gain', -3), 0.004);
+    return join([silence(SYLLABLE_GAP), levelled(faded(samples, 0.005, 0.02), VOICE_LEVEL), silence(SYLLABLE_GAP)]);
+  };
+  return { recipe: ['english', text], steps: ['voice.js'], render };
 }
