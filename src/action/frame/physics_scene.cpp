@@ -15,7 +15,7 @@ void PhysicsScene::init() {
 }
 
 void PhysicsScene::update4Physics() {
-  if (!isRunning()) return;
+  if (!isRunning() || isPhysicsPaused()) return;
   physics.step(static_cast<float>(values.step));
   afterStep();
 }

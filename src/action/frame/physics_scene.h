@@ -25,6 +25,8 @@ class PhysicsScene : public GameScene, public b2ContactListener {
 
   PhysicsScene(const FrameValues& frame, const PhysicsValues& values, int id);
 
+  // While it holds, the world stands still although the level goes on.
+  virtual bool isPhysicsPaused() const { return false; }
   // After each step: camera, removals, steering, win tests.
   virtual void afterStep() {}
   // Runs inside the step, so it may set flags and velocities but must not make or destroy bodies.
