@@ -13,6 +13,8 @@
 #include "action/maze_escape/game_sence11.h"
 #include "action/one_screen_maze/game_sence12.h"
 #include "cards/number_cards.h"
+#include "action/floating_hero/game_sence2.h"
+#include "action/platformer/game_sence1.h"
 #include "levelselect/level_select.h"
 #include "puzzles/ball_and_bricks/game_sence21.h"
 #include "puzzles/ball_sorting/game_sence35.h"
@@ -101,6 +103,8 @@ const std::map<int, Route> kPlayScreens = {
     {12, GameSence12::createScene},
     {24, GameSence24::createScene},
     {35, GameSence35::createScene},
+    {1, GameSence1::createScene},
+    {2, GameSence2::createScene},
 };
 // clang-format on
 
