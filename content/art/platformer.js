@@ -57,12 +57,9 @@ const soil = () => [
 
 function turf() {
   const fringe = `M0 0H60V19${'a10 8 0 0 1-20 0'.repeat(3)}z`;
-  return [
-    soil(),
-    group({ y: 5 }, path(fringe, { fill: WOOD.dark })),
-    path(fringe, { fill: gradient(GREEN.light, GREEN.base) }),
-    rect(0, 0, 60, 3, { fill: GREEN.dark }),
-  ];
+  const outline = (style) => rect(1, 1, 58, 58, { rx: 7, ...style });
+  const grass = [group({ y: 5 }, path(fringe, { fill: WOOD.dark })), path(fringe, { fill: gradient(GREEN.light, GREEN.base) })];
+  return [kit.clipped(outline({}), soil(), grass), outline(stroked(gradient([GREEN.dark, 1, 0.3], [WOOD.dark, 1, 0.4]), 2.5))];
 }
 
 const block = (colour, ...marks) => [rect(2, 2, 56, 56, { rx: 8, ...solid(colour, 4) }), marks];
