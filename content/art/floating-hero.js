@@ -42,7 +42,10 @@ function ground({ body, edge, topping, specks }, shape) {
   // On a closed side the outline runs on past the picture.
   const inset = (isOpen) => (isOpen ? 2 : -30);
   const outline = (style) =>
-    rect(inset(left), inset(top), 50 - inset(left) - inset(right), 50 - inset(top) - inset(bottom), { rx: 23, ...style });
+    rect(inset(left), inset(top), 50 - inset(left) - inset(right), 50 - inset(top) - inset(bottom), {
+      rx: 23,
+      ...style,
+    });
   const fringe = (style) => path(`M0 0H50V18${'a12.5 9 0 0 1-25 0'.repeat(2)}z`, style);
   return [
     kit.clipped(
@@ -63,7 +66,10 @@ const harmlessTiles = () => Object.values(LOOKS).flatMap((look) => times(SHAPES,
 function hero(flap) {
   const feathers = 'M0 6C2-12 14-20 27-19q2 8-5 11q3 7-6 9q0 8-16 5z';
   const wing = (flip) =>
-    group({ flip }, group({ x: 17, y: -4, scale: 0.8, rotate: -20 - 24 * flap }, path(feathers, { ...solid(BLUE, 2), fill: WHITE })));
+    group(
+      { flip },
+      group({ x: 17, y: -4, scale: 0.8, rotate: -20 - 24 * flap }, path(feathers, { ...solid(BLUE, 2), fill: WHITE })),
+    );
   return [wing(true), wing(false), kit.mascot(0, 22, 0.45, { arms: [0, 0], step: flap / 2 })];
 }
 
@@ -98,15 +104,13 @@ function crab(beat) {
 }
 
 // It turns about its upright axis, but never gets too thin to see.
-const spinningStar = (t) => [
-  circle(0, 0, 84, { fill: kit.radial([WHITE, 0.9], [YELLOW.light, 0.5], [YELLOW.light, 0]) }),
+const spinningStar = (t) =>
   group(
-    { scale: [0.75 + 0.25 * Math.cos(2 * Math.PI * t), 1], rotate: 10 * Math.sin(2 * Math.PI * t) },
+    { scale: [0.82 + 0.18 * Math.cos(2 * Math.PI * t), 1], rotate: 10 * Math.sin(2 * Math.PI * t) },
     [star(0, 0, 68, stroked(WHITE, 18)), star(0, 0, 68, solid(YELLOW, 7))],
     [-15, 15].map((x) => ellipse(x, -3, 5, 8, { fill: INK })),
     path('M-10 14q10 11 20 0', stroked(INK, 5)),
-  ),
-];
+  );
 
 const starlight = (t) =>
   group(
@@ -118,7 +122,9 @@ const starlight = (t) =>
 const portal = () => [
   circle(0, 0, 84, { fill: WHITE }),
   circle(0, 0, 76, { fill: kit.radial(WHITE, PURPLE.light, PURPLE.base) }),
-  times(6, (i) => group({ rotate: i * 60 }, path('M0 0C4-34 34-52 62-42A75 75 0 0 0 22-72C0-60-10-30 0 0z', solid(RAINBOW[i], 2)))),
+  times(6, (i) =>
+    group({ rotate: i * 60 }, path('M0 0C4-34 34-52 62-42A75 75 0 0 0 22-72C0-60-10-30 0 0z', solid(RAINBOW[i], 2))),
+  ),
   circle(0, 0, 26, { fill: kit.radial([WHITE, 1], [WHITE, 0.9], [WHITE, 0]) }),
 ];
 
@@ -127,7 +133,6 @@ const portal = () => [
 // Its clouds are faint, so that none is taken for ground.
 const sky = () => [
   kit.wash(['#4FA3F5', '#8FBBFF', '#D9C2FA', '#FFCFE4']),
-  circle(130, 330, 220, { fill: kit.radial([YELLOW.light, 0.45], [WHITE, 0.12], [WHITE, 0]) }),
   times(5, (i) => kit.cloud(i * 120, 700 + (i % 2) * 22, 1.9, 0.3)),
   [kit.cloud(90, 250, 1.3, 0.25), kit.cloud(400, 400, 1.1, 0.25), kit.cloud(150, 540, 0.9, 0.2)],
   kit.scatter(7, 22, [10, 150, 470, 720], (x, y, random) => sparkle(x, y, random(3, 7), WHITE, 0.5)),
@@ -169,7 +174,7 @@ export default function (pack) {
   [0, 1, 0.3, -1].forEach((flap, i) => centred(pack, `game2_hero_${i + 1}.png`, 88, 100, hero(flap)));
   enemyFrames(pack, 'game2_enemy1', [bee, 104, 112]);
   enemyFrames(pack, 'game2_enemy2', [crab, 88, 56]);
-  frames(pack, 'game2_star_shape_', 13, 240, (t) => group({ scale: 1.4 }, spinningStar(t)));
+  frames(pack, 'game2_star_shape_', 13, 176, (t) => group({ scale: 1.13 }, spinningStar(t)));
   frames(pack, 'game2_starlight_', 6, 180, starlight);
   centred(pack, 'game2_home.png', 170, 170, portal());
 }

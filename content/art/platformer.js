@@ -21,7 +21,11 @@ function farLand(colours, ...props) {
 
 const glow = (x, y, colour) => circle(x, y, 96, { fill: kit.radial([colour, 0.75], [colour, 0]) });
 const sun = (x, y, colour) => [glow(x, y, colour.light), circle(x, y, 36, { fill: kit.pale(colour.light, 0.3) })];
-const clouds = (opacity) => [cloud(400, 320, 1.1, opacity), cloud(60, 420, 0.9, opacity), cloud(270, 220, 0.7, opacity)];
+const clouds = (opacity) => [
+  cloud(400, 320, 1.1, opacity),
+  cloud(60, 420, 0.9, opacity),
+  cloud(270, 220, 0.7, opacity),
+];
 
 const morning = () => [
   kit.wash(kit.DAY_SKY),
@@ -52,14 +56,25 @@ const EARTH = '#C98B4B';
 const pebble = (x, y, radius, fill) => ellipse(x, y, radius, radius * 0.7, { fill });
 const soil = () => [
   rect(0, 0, 60, 60, { fill: EARTH }),
-  [pebble(15, 40, 6, '#B0743A'), pebble(44, 50, 4, WOOD.base), pebble(42, 16, 5, '#B0743A'), pebble(14, 12, 3, WOOD.base)],
+  [
+    pebble(15, 40, 6, '#B0743A'),
+    pebble(44, 50, 4, WOOD.base),
+    pebble(42, 16, 5, '#B0743A'),
+    pebble(14, 12, 3, WOOD.base),
+  ],
 ];
 
 function turf() {
   const fringe = `M0 0H60V19${'a10 8 0 0 1-20 0'.repeat(3)}z`;
   const outline = (style) => rect(1, 1, 58, 58, { rx: 7, ...style });
-  const grass = [group({ y: 5 }, path(fringe, { fill: WOOD.dark })), path(fringe, { fill: gradient(GREEN.light, GREEN.base) })];
-  return [kit.clipped(outline({}), soil(), grass), outline(stroked(gradient([GREEN.dark, 1, 0.3], [WOOD.dark, 1, 0.4]), 2.5))];
+  const grass = [
+    group({ y: 5 }, path(fringe, { fill: WOOD.dark })),
+    path(fringe, { fill: gradient(GREEN.light, GREEN.base) }),
+  ];
+  return [
+    kit.clipped(outline({}), soil(), grass),
+    outline(stroked(gradient([GREEN.dark, 1, 0.3], [WOOD.dark, 1, 0.4]), 2.5)),
+  ];
 }
 
 const block = (colour, ...marks) => [rect(2, 2, 56, 56, { rx: 8, ...solid(colour, 4) }), marks];
@@ -75,9 +90,16 @@ const BLOCKS = [
 function rubble(t) {
   const chip = (i) => {
     const [x, y] = around(0, 22 * t * t - 6, 8 + 24 * t, i * 60 + 30);
-    return group({ x, y, rotate: 200 * t + i * 40 }, rect(-5, -4, 10, 8, { rx: 2, ...solid(i % 2 ? BRICK : WOOD, 1.5) }));
+    return group(
+      { x, y, rotate: 200 * t + i * 40 },
+      rect(-5, -4, 10, 8, { rx: 2, ...solid(i % 2 ? BRICK : WOOD, 1.5) }),
+    );
   };
-  return group({ opacity: Math.min(1, 2 - 1.5 * t) }, circle(0, 0, 18, { fill: WHITE, opacity: 0.8 - 0.8 * t }), times(6, chip));
+  return group(
+    { opacity: Math.min(1, 2 - 1.5 * t) },
+    circle(0, 0, 18, { fill: WHITE, opacity: 0.8 - 0.8 * t }),
+    times(6, chip),
+  );
 }
 
 // Shown at two thirds.
@@ -104,7 +126,12 @@ const flag = () => [
 // ---- Actors, around the middle of their bodies. `beat` runs through -1, 0 and 1 ----
 
 const hero = (pose) => kit.mascot(0, 26, 0.49, { look: 1, ...pose });
-const WALK = [0, 1, 0, -1].map((step, i) => ({ step, arms: [0.3 + 0.3 * step, 0.3 - 0.3 * step], rotate: 3 * step, mood: i < 2 ? 'happy' : 'calm' }));
+const WALK = [0, 1, 0, -1].map((step, i) => ({
+  step,
+  arms: [0.3 + 0.3 * step, 0.3 - 0.3 * step],
+  rotate: 3 * step,
+  mood: i < 2 ? 'happy' : 'calm',
+}));
 
 // The frown tells a child whom to avoid. `side` is 1 where the nose is to the right of the eye.
 export const crossEye = (x, y, radius, side = 1) =>
@@ -228,7 +255,9 @@ const BUTTONS = {
 };
 
 export default function (pack) {
-  [morning, evening, night].forEach((draw, i) => pack.picture(`game1_gamebg_${i + 1}.png`, kit.WIDTH, kit.HEIGHT, draw()));
+  [morning, evening, night].forEach((draw, i) =>
+    pack.picture(`game1_gamebg_${i + 1}.png`, kit.WIDTH, kit.HEIGHT, draw()),
+  );
   for (const [name, look] of Object.entries(BUTTONS)) {
     pack.picture(`game1_game_btn_${name}.png`, 104, 104, kit.roundButton(104, ...look));
   }

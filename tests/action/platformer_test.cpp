@@ -7,7 +7,7 @@ namespace sprout {
 namespace {
 
 constexpr float kWalkingSpeed = 84;  // pixels a second
-constexpr float kSeamDrag = 3;  // what the seams between blocks may take of it
+constexpr float kSeamDrag = 3;       // what the seams between blocks may take of it
 const std::string kFloor = "################";
 
 const SketchedMap kSketch{30,
@@ -154,7 +154,8 @@ TEST_F(Platformer, EachKindOfEnemyHasItsSpeedAndAllButTheCactusCanBeShot) {
     char tile;
     int kind;
     float speed;
-  } cases[] = {{'1', 1, 30}, {'?', 1, 30}, {'2', 2, 60}, {'3', 3, 90}, {'4', 4, 45}, {'5', 5, 0}, {'6', 6, 0}};
+  } cases[] = {{'1', 1, 30}, {'?', 1, 30}, {'2', 2, 60}, {'3', 3, 90},
+               {'4', 4, 45}, {'5', 5, 0},  {'6', 6, 0}};
   for (const auto& [tile, kind, speed] : cases) {
     SCOPED_TRACE(tile);
     start({std::string("H.........") + tile, kFloor});

@@ -25,9 +25,9 @@ struct SketchedMap {
     std::map<std::string, std::string> layers;
     for (const auto& [character, tile] : legend) layers[tile.layer] = csv(tile.layer, rows, width);
 
-    std::string xml =
-        fmt::format(R"(<map orientation="orthogonal" width="{0}" height="{1}" tilewidth="{2}" tileheight="{2}">)",
-                    width, rows.size(), tileSize);
+    std::string xml = fmt::format(
+        R"(<map orientation="orthogonal" width="{0}" height="{1}" tilewidth="{2}" tileheight="{2}">)", width,
+        rows.size(), tileSize);
     for (const auto& [name, gids] : layers) {
       xml += fmt::format(R"(<layer name="{}"><data encoding="csv">{}</data></layer>)", name, gids);
     }

@@ -9,7 +9,8 @@ constexpr Game2Enemy::Kind kKinds[] = {
 };
 
 std::vector<Frame> enemyFrames(const Game2Enemy::Kind& kind, Heading side) {
-  return numberedFrames(numbered("game2_enemy", kind.number, side == Heading::Left ? "_left_" : "_right_"), 3);
+  return numberedFrames(numbered("game2_enemy", kind.number, side == Heading::Left ? "_left_" : "_right_"),
+                        3);
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ bool Flyer::isShutIn() const {
 
 std::vector<Sprite*> Flyer::stars() const {
   std::vector<Sprite*> found = app_.all<Sprite>();
-  std::erase_if(found, [](const Sprite* sprite) { return !sprite->image().starts_with("game2_star_shape_"); });
+  std::erase_if(found,
+                [](const Sprite* sprite) { return !sprite->image().starts_with("game2_star_shape_"); });
   return found;
 }
 
