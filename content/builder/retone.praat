@@ -1,12 +1,8 @@
 # Gives a recorded syllable a new pitch curve: five values in Hz, spread over its voiced part.
-procedure retone: source$, target$, curve$
+procedure retone: file$, curve$
   # Unvoiced parts are cut at random, and the pack must come out the same every time.
   random_initializeWithSeedUnsafelyButPredictably (1)
-  recording = Read from file: source$
-  mono = Convert to mono
-  length = Get total duration
-  sound = Extract part: -0.05, length + 0.05, "rectangular", 1, "no"
-  Scale peak: 0.5
+  sound = Read from file: file$
 
   To Pitch: 0.005, 70, 400
   frames = Get number of frames
@@ -36,7 +32,7 @@ procedure retone: source$, target$, curve$
     selectObject: manipulation
     Get resynthesis (overlap-add)
   endif
-  Save as WAV file: target$
+  Save as WAV file: file$
   select all
   Remove
 endproc

@@ -3,7 +3,7 @@ import { existsSync } from 'node:fs';
 import { readFile, writeFile } from 'node:fs/promises';
 import { SHARE } from './folders.js';
 import { parsePinyin, toZhuyin } from './pinyin.js';
-import { decode, faded, join, levelled, silence, trimmed } from './samples.js';
+import { RATE, decode, faded, join, levelled, silence, trimmed } from './samples.js';
 import { readSource } from './tables.js';
 import { batched, inTemporaryFolder, memoized, run } from './tools.js';
 
@@ -32,14 +32,19 @@ function findRecording(syllable, tone) {
 function runScript(items, program, args, opening, lineFor) {
   return inTemporaryFolder(async (folder) => {
     const wav = (i) => `${folder}/${i}.wav`;
-    await writeFile(`${folder}/script`, [opening, ...items.map((item, i) => lineFor(item, wav(i))), ''].join('\n'));
+    const lines = [opening];
+    for (const [i, item] of items.entries()) lines.push(await lineFor(item, wav(i)));
+    await writeFile(`${folder}/script`, `${lines.join('\n')}\n`);
     await run(program, [...args, `${folder}/script`]);
     return Promise.all(items.map((_, i) => readFile(wav(i))));
   });
 }
 
 const orderRetoned = batched((items) => {
-  const lineFor = ([file, curve], wav) => `@retone: "${file}", "${wav}", "${curve}"`;
+  const lineFor = async ([file, curve], wav) => {
+    await run('sox', ['-R', '-V1', file, '-r', RATE, '-c', 1, wav, 'gain', '-n', -6, 'pad', 0.05, 0.05]);
+    return `@retone: "${wav}", "${curve}"`;
+  };
   return runScript(items, 'praat_nogui', ['--no-pref-files', '--run'], readSource('builder/retone.praat'), lineFor);
 });
 
