@@ -3,31 +3,31 @@
 
 #include <map>
 
+#include "action/coin_race/game_sence41.h"
+#include "action/eat_and_grow/game_sence4.h"
+#include "action/floating_hero/game_sence2.h"
+#include "action/maze_escape/game_sence11.h"
+#include "action/one_screen_maze/game_sence12.h"
+#include "action/platformer/game_sence1.h"
+#include "action/toy_tanks/game_sence3.h"
 #include "boards/car_park/game_sence34.h"
 #include "boards/colour_flood/game_sence32.h"
 #include "boards/lights/game_sence31.h"
 #include "boards/rotation_picture/game_sence33.h"
-#include "action/coin_race/game_sence41.h"
-#include "action/toy_tanks/game_sence3.h"
-#include "action/eat_and_grow/game_sence4.h"
-#include "action/maze_escape/game_sence11.h"
-#include "action/one_screen_maze/game_sence12.h"
 #include "cards/number_cards.h"
-#include "action/floating_hero/game_sence2.h"
-#include "action/platformer/game_sence1.h"
 #include "levelselect/level_select.h"
 #include "puzzles/ball_and_bricks/game_sence21.h"
 #include "puzzles/ball_sorting/game_sence35.h"
 #include "puzzles/colour_rows/game_sence22.h"
 #include "puzzles/fruit_link/game_sence23.h"
+#include "puzzles/shape_drop/game_sence24.h"
+#include "puzzles/stacking/game_sence13.h"
 #include "puzzles/tile_swap/game_sence14.h"
 #include "reading/classic_reader.h"
 #include "reading/idiom_quiz/game_sence55.h"
 #include "reading/poem_reader.h"
 #include "reading/question_quiz/game_sence56.h"
 #include "reading/reading_list.h"
-#include "puzzles/shape_drop/game_sence24.h"
-#include "puzzles/stacking/game_sence13.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
 
@@ -81,37 +81,32 @@ const std::map<int, Route> kFirstScreens = {
 };
 
 const std::map<int, Route> kPlayScreens = {
+    {1, GameSence1::createScene},
+    {2, GameSence2::createScene},
+    {3, GameSence3::createScene},
+    {4, GameSence4::createScene},
+    {11, GameSence11::createScene},
+    {12, GameSence12::createScene},
     {13, GameSence13::createScene},
+    {14, GameSence14::createScene},
     {21, GameSence21::createScene},
     {22, GameSence22::createScene},
     {23, GameSence23::createScene},
-    {55, GameSence55::createScene},
-    {56, GameSence56::createScene},
-    {14, GameSence14::createScene},
+    {24, GameSence24::createScene},
     {31, GameSence31::createScene},
     {32, GameSence32::createScene},
     {33, GameSence33::createScene},
     {34, GameSence34::createScene},
+    {35, GameSence35::createScene},
+    {41, GameSence41::createScene},
     {51, GameSence51::createScene},
     {52, withoutAutoPlay<GameSence52>},
     {53, withoutAutoPlay<GameSence53>},
     {54, withoutAutoPlay<GameSence54>},
-    {3, GameSence3::createScene},
-    {41, GameSence41::createScene},
-    {4, GameSence4::createScene},
-    {11, GameSence11::createScene},
-    {12, GameSence12::createScene},
-    {24, GameSence24::createScene},
-    {35, GameSence35::createScene},
-    {1, GameSence1::createScene},
-    {2, GameSence2::createScene},
+    {55, GameSence55::createScene},
+    {56, GameSence56::createScene},
 };
 // clang-format on
-
-ScenePtr follow(const std::map<int, Route>& routes, const Game& game, int argument) {
-  const auto route = routes.find(game.number);
-  return route == routes.end() ? nullptr : route->second(argument);
-}
 
 }  // namespace
 
@@ -124,11 +119,11 @@ ScenePtr catalogue() {
 }
 
 ScenePtr firstScreen(const Game& game, int place) {
-  return follow(kFirstScreens, game, place);
+  return kFirstScreens.at(game.number)(place);
 }
 
 ScenePtr play(const Game& game, int level) {
-  return follow(kPlayScreens, game, level);
+  return kPlayScreens.at(game.number)(level);
 }
 
 ScenePtr open(const Game& game, std::optional<int> level) {

@@ -6,7 +6,6 @@ Director::Director(Display& display, TextureCache& textures, Size windowSize)
     : display_(display), textures_(textures), windowSize_(windowSize) {}
 
 void Director::replaceScene(ScenePtr scene, Transition transition, double seconds) {
-  if (!scene) return;
   if (change_) retired_.push_back(std::move(change_->oldScene));
   const bool isImmediate = !scene_ || transition == Transition::None;
   change_ = SceneChange{std::move(scene_), transition, isImmediate ? Duration() : fromSeconds(seconds)};

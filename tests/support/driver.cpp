@@ -14,9 +14,7 @@ namespace {
 ScenePtr sceneFor(const std::string& open) {
   if (open.empty()) return routes::menu();
   const Opening opening = Opening::parse(open);
-  ScenePtr scene = routes::open(*opening.game, opening.level);
-  if (!scene) throw std::runtime_error("no route to " + open);
-  return scene;
+  return routes::open(*opening.game, opening.level);
 }
 
 long frames(double seconds) {
