@@ -197,8 +197,10 @@ TEST_F(ClassicReading, AutoPlayTurnsThePagesUntilItIsPaused) {
   EXPECT_THAT(nextSounds(), ElementsAre("game54_qzw_63.mp3"));
   app.tap(kPlay);
   EXPECT_THAT(app.takeSounds(), ElementsAre(kClick, "game54_qzw_63.mp3"));
-  ASSERT_TRUE(app.advanceUntil([&] { return app.music().empty(); }, 15));
-  EXPECT_TRUE(app.showsText("63"));
+  while (!app.music().empty()) {
+    ASSERT_TRUE(app.showsText("63"));
+    app.advance();
+  }
   EXPECT_TRUE(app.advanceUntil([&] { return app.transition() == Transition::PageForward; }, 1));
   EXPECT_THAT(nextSounds(), ElementsAre("game54_qzw_1.mp3"));
   EXPECT_THAT(nextSounds(), ElementsAre("game54_qzw_2.mp3"));

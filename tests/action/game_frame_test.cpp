@@ -1,0 +1,145 @@
+#include "action/frame/game_scene.h"
+#include "levelselect/level_select.h"
+#include "support/app_test.h"
+#include "support/players/car_park_player.h"
+#include "support/players/fish_player.h"
+#include "support/players/lights_player.h"
+#include "support/players/maze_player.h"
+#include "support/players/tile_swap_player.h"
+
+namespace sprout {
+namespace {
+
+class GameFrame : public AppTest {
+ protected:
+  GameScene& scene() { return app.screen<GameScene>(); }
+  void open(const Game& game, int level) { app.open(game.asset(":" + std::to_string(level))); }
+  bool resultShowsWithin(double seconds) {
+    return app.advanceUntil([&] { return scene().isOver(); }, seconds);
+  }
+  // Taps a button of the result panel that builds a level.
+  void expectToReach(int level, const std::string& button) {
+    app.tap(button);
+    EXPECT_EQ(app.transition(), Transition::SplitColumns);
+    EXPECT_EQ(scene().id, level);
+    EXPECT_FALSE(scene().isOver());
+  }
+};
+
+TEST_F(GameFrame, EveryGameIsEnteredFromItsLastIconAndLeftForThatPage) {
+  for (const Game& game : allGames()) {
+    if (game.kind != GameKind::Levels) continue;
+    SCOPED_TRACE(game.number);
+    app.store(game.storeKey(), game.count);
+    app.open(game.asset(""));
+    app.tap(game.asset("_gate_open.png"));
+    EXPECT_EQ(app.transition(), Transition::SplitColumns);
+    EXPECT_EQ(app.music(), "bgmusic_" + game.asset(".mp3"));
+    app.settle();
+    app.back();
+    EXPECT_EQ(app.transition(), Transition::FadeDown);
+    EXPECT_EQ(app.screen<LevelSelect>().curentPageNo, game.count / game.levelsPerPage);
+    EXPECT_EQ(app.music(), "bgmusic_" + game.asset("_gate.mp3"));
+  }
+}
+
+TEST_F(GameFrame, ALevelLeftAloneIsLostOneTickAfterItsTimeIsUp) {
+  const std::pair<int, int> limits[] = {{1, 600},  {2, 999},  {11, 600}, {12, 600}, {13, 600},  {14, 600},
+                                        {21, 600}, {24, 300}, {31, 600}, {32, 300}, {33, 1000}, {34, 600}};
+  for (const auto& [number, seconds] : limits) {
+    SCOPED_TRACE(number);
+    const Game& game = gameNumbered(number);
+    open(game, 1);
+    if (number == 14) TileSwapPlayer(app).start();
+    app.takeSounds();
+    EXPECT_FALSE(resultShowsWithin(seconds + 0.5));
+    ASSERT_TRUE(resultShowsWithin(1));
+    EXPECT_EQ(std::ranges::count(app.takeSounds(), "ef_clock.mp3"), 10);
+    EXPECT_TRUE(app.shows("resultbg_fail.png"));
+    EXPECT_FALSE(app.shows("btn_start.png"));
+    EXPECT_EQ(app.stored(game.storeKey()), 0);
+    expectToReach(1, "btn_retry.png");
+  }
+}
+
+TEST_F(GameFrame, AMapThatCannotBeUsedLeadsBackToTheLevelSelect) {
+  for (const int number : {1, 2, 3, 4, 11, 12, 21, 24, 41}) {
+    const Game& game = gameNumbered(number);
+    app.overrideAsset(game.asset("_gate1.tmx"), "<map");
+    app.open(game.asset(""));
+    app.tap(*app.sprites(game.asset("_gate_open.png")).at(0));
+    app.settle();
+    EXPECT_TRUE(app.isOn<LevelSelect>()) << number;
+    EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr(game.asset("_gate1.tmx"))));
+  }
+}
+
+struct Winner {
+  int game;
+  void (*play)(Driver& app, int level);
+};
+
+const Winner kCatalogueGames[] = {
+    {4, [](Driver& app, int) { playEatAndGrow(app, 600); }},
+    {12, [](Driver& app, int level) { MazePlayer(app, 12, level).walk(); }},
+    {14,
+     [](Driver& app, int) {
+       TileSwapPlayer player(app);
+       player.start();
+       player.solve();
+     }},
+    {31,
+     [](Driver& app, int) {
+       for (const Vec2 light : fewestLightTaps(app)) app.tap(light);
+     }},
+    {34,
+     [](Driver& app, int) {
+       for (const CarSlide& slide : planCarPark(app)) driveCar(app, slide);
+     }},
+};
+
+class Winning : public GameFrame, public testing::WithParamInterface<Winner> {
+ protected:
+  void win(int level) {
+    open(game, level);
+    GetParam().play(app, level);
+    ASSERT_TRUE(resultShowsWithin(1));
+    ASSERT_EQ(scene().state(), GameState::Won);
+  }
+
+  const Game& game = gameNumbered(GetParam().game);
+};
+
+TEST_P(Winning, RaisesProgressNeverLowersItAndOffersTheNextLevel) {
+  win(2);
+  EXPECT_EQ(app.stored(game.storeKey()), 2);
+  EXPECT_TRUE(app.shows("resultbg_success.png") && app.heard("result_success.mp3"));
+  expectToReach(3, "btn_start.png");
+  win(1);
+  EXPECT_EQ(app.stored(game.storeKey()), 2);
+  expectToReach(1, "btn_retry.png");
+}
+
+TEST_P(Winning, TheLastLevelEndsTheGameAndOnlyThePanelAnswers) {
+  win(game.count);
+  EXPECT_TRUE(app.shows("resultbg_finish.png"));
+  EXPECT_FALSE(app.shows("btn_start.png"));
+  app.tap("btn_fallback.png");
+  ASSERT_TRUE(app.isOn<GameScene>());
+  app.tap("btn_main.png");
+  EXPECT_EQ(app.screen<LevelSelect>().curentPageNo, game.count / game.levelsPerPage);
+}
+
+TEST_P(Winning, TheBackButtonLeavesForTheLevelsPage) {
+  open(game, game.levelsPerPage);
+  if (game.number == 14) TileSwapPlayer(app).start();
+  app.tap("btn_fallback.png");
+  EXPECT_EQ(app.screen<LevelSelect>().curentPageNo, 1);
+  EXPECT_EQ(app.stored(game.storeKey()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Winning, testing::ValuesIn(kCatalogueGames),
+                         [](const auto& info) { return std::to_string(info.param.game); });
+
+}  // namespace
+}  // namespace sprout

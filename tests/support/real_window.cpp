@@ -1,0 +1,108 @@
+#include "support/real_window.h"
+
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <thread>
+
+namespace sprout {
+namespace {
+
+// The window opens in the middle of a screen that is as wide as it is and a little taller.
+constexpr auto kScreen = "480x900x24";
+constexpr int kWindowTop = 50;
+
+// The server keeps its screen in an XWD file: a header of big-endian numbers, a palette, and BGRx rows.
+class ScreenDump {
+ public:
+  explicit ScreenDump(const Path& file) : bytes_(readFile(file).value()) {}
+
+  Color at(int x, int row) const {
+    constexpr int kHeaderSize = 0, kBytesPerRow = 12, kPaletteEntries = 19, kPaletteEntrySize = 12;
+    const size_t start = field(kHeaderSize) + field(kPaletteEntries) * kPaletteEntrySize;
+    const auto byte = [&](int i) {
+      return static_cast<std::uint8_t>(bytes_.at(start + row * field(kBytesPerRow) + 4 * x + i));
+    };
+    return {byte(2), byte(1), byte(0)};
+  }
+
+ private:
+  size_t field(int index) const {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes_.data() + index * sizeof value, sizeof value);
+    return ntohl(value);
+  }
+
+  std::string bytes_;
+};
+
+}  // namespace
+
+RealWindow::RealWindow()
+    : server_({"sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 "$0" -fbdir "$1" 2>/dev/null)",
+               kScreen, frameBuffer_.path()}),
+      displayVariable_("DISPLAY=:" + server_.readLine()) {}
+
+RealWindow::~RealWindow() {
+  program_.reset();
+  server_.signal(SIGTERM);  // so that it removes its socket
+  server_.wait();
+}
+
+void RealWindow::start(const Path& dataDir, const std::vector<std::string>& options) {
+  std::vector<std::string> command = {"env",
+                                      displayVariable_,
+                                      "SDL_VIDEODRIVER=x11",
+                                      "SDL_AUDIODRIVER=dummy",
+                                      Process::sprout(),
+                                      "--assets",
+                                      Driver::pack(),
+                                      "--data-dir",
+                                      dataDir};
+  command.insert(command.end(), options.begin(), options.end());
+  program_.emplace(command);
+}
+
+void RealWindow::stroke(const std::vector<Vec2>& points) {
+  std::vector<std::string> words;
+  for (const Vec2& point : points) {
+    words.insert(words.end(), {"mousemove", std::to_string(std::lround(point.x)),
+                               std::to_string(std::lround(kWindowTop + kCanvas.height - point.y))});
+    if (&point == &points.front()) words.insert(words.end(), {"mousedown", "1"});
+  }
+  words.insert(words.end(), {"mouseup", "1"});
+  xdotool(words);
+}
+
+void RealWindow::xdotool(std::vector<std::string> words) const {
+  words.insert(words.begin(), {"env", displayVariable_, "xdotool"});
+  Process(words).wait();
+}
+
+double RealWindow::likeness(const Image& picture, const Rect& area) const {
+  constexpr int kTolerance = 8, kStep = 3;
+  const ScreenDump screen(frameBuffer_.path() / "Xvfb_screen0");
+  int alike = 0, all = 0;
+  for (int row = picture.height - static_cast<int>(area.maxY()); row < picture.height - area.y;
+       row += kStep) {
+    for (int x = static_cast<int>(area.x); x < area.maxX(); x += kStep, ++all) {
+      const Color a = screen.at(x, kWindowTop + row), b = picture.at(x, row);
+      alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= kTolerance;
+    }
+  }
+  return static_cast<double>(alike) / all;
+}
+
+// A transition looks finished a few frames before it is, so the likeness has to last.
+bool RealWindow::comesToShow(const Image& picture) const {
+  constexpr double kAlike = 0.7;
+  constexpr int kLooks = 10;
+  int alikeInARow = 0;
+  return eventually([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    alikeInARow = likeness(picture) > kAlike ? alikeInARow + 1 : 0;
+    return alikeInARow == kLooks;
+  });
+}
+
+}  // namespace sprout

@@ -1,0 +1,146 @@
+// The real program in a real window. The app inside the test gets the same input, and so tells where
+// things are and what the window should show.
+#include <thread>
+
+#include "cards/sqlite_manager.h"
+#include "support/app_test.h"
+#include "support/players/lights_player.h"
+#include "support/real_window.h"
+
+namespace sprout {
+namespace {
+
+constexpr auto kProgress = "finishGateId_game31";
+
+class RealProgram : public AppTest {
+ protected:
+  int storedByProgram(const std::string& key) { return Settings(data.path() / "settings.txt").get(key); }
+
+  void start(const std::string& open = "") {
+    app.launch(open);
+    window.start(data.path(),
+                 open.empty() ? std::vector<std::string>() : std::vector<std::string>{"--open", open});
+    expectTheSameScreen();
+  }
+  void expectTheSameScreen() {
+    app.settle();
+    ASSERT_TRUE(window.comesToShow(app.screenshot()));
+  }
+  void click(Vec2 point) {
+    app.tap(point);
+    window.click(point);
+  }
+  void follow(Vec2 point) {
+    click(point);
+    expectTheSameScreen();
+  }
+  void follow(const std::string& image) { follow(app.centreOf(app.sprite(image))); }
+  void solveTheLights() {
+    for (const Vec2 light : fewestLightTaps(app)) click(light);
+  }
+
+  TemporaryFolder data;
+  RealWindow window;
+};
+
+TEST_F(RealProgram, GoesFromConsentToAWonLevelAndFindsItAtTheNextStart) {
+  constexpr int kEntryBeforeTheLights = 14;
+  app.store("savedItemNo", kEntryBeforeTheLights);
+  Settings(data.path() / "settings.txt").set("savedItemNo", kEntryBeforeTheLights);
+  start();
+  follow("yszc_btn_ok.png");
+  EXPECT_EQ(readFile(data.path() / "consent.txt"), "agreed\n");
+  follow("btn_start1.png");
+  follow(percent(95, 45));  // the next card, which peeks in from the right
+  follow("game31_gate_open.png");
+  solveTheLights();
+  app.advance(1);
+  expectTheSameScreen();
+  EXPECT_EQ(storedByProgram(kProgress), 1);
+
+  for (int screens = 0; screens < 3; ++screens) {
+    app.back();
+    window.pressEscape();
+    expectTheSameScreen();
+  }
+  window.pressEscape();
+  EXPECT_EQ(window.program().output(), "");
+  EXPECT_EQ(window.program().wait(), EXIT_SUCCESS);
+
+  start();
+  follow("btn_start1.png");
+  follow("gatebg_15.png");
+  follow(app.centreOf(app.label("2")));
+  EXPECT_TRUE(app.shows("game31_gamebg.png")) << "level 2 has opened, here and in the window";
+}
+
+class KillingTheProgram : public RealProgram {
+ protected:
+  std::vector<Path> filesEndingIn(const std::string& ending) {
+    std::vector<Path> found;
+    for (const auto& file : std::filesystem::directory_iterator(data.path())) {
+      if (file.path().string().ends_with(ending)) found.push_back(file);
+    }
+    return found;
+  }
+
+  // Kills it shortly after a draft or the database's journal appears. True if that was still there.
+  bool killWhileItWrites(const std::string& ending, std::chrono::microseconds delay) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (filesEndingIn(ending).empty() && std::chrono::steady_clock::now() < deadline) {
+    }
+    std::this_thread::sleep_for(delay);
+    window.program().signal(SIGKILL);
+    window.program().wait();
+    return !filesEndingIn(ending).empty();
+  }
+
+  void winALevel() {
+    start("game31:" + std::to_string(storedByProgram(kProgress) % 60 + 1));
+    solveTheLights();
+  }
+
+  void writeACharacter() {
+    start("game67");
+    follow("game67_btn_write.png");
+    window.stroke({percent(30, 30), percent(50, 33), percent(70, 30)});
+    window.click(app.centreOf(app.sprite("game67write_btn_save.png")));
+  }
+
+  // How many characters the program has stored; each must have its picture.
+  size_t storedCharacters() {
+    engine().files.writableFolder = data.path();
+    SqliteManager store;
+    store.openOrCreateSqliteDatebase();
+    const SqliteManager::Rows rows = store.searchData("select * from t_font");
+    for (const SqliteManager::Row& row : rows) EXPECT_TRUE(Image::load(row.at("file_path")));
+    return rows.size();
+  }
+};
+
+// SPROUT_KILLS sets how often.
+TEST_F(KillingTheProgram, LosesNothingThatWasStoredBefore) {
+  winALevel();
+  ASSERT_TRUE(eventually([&] { return storedByProgram(kProgress) == 1; }));
+  writeACharacter();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // a reader now could lock the writer out
+  ASSERT_TRUE(eventually([&] { return storedCharacters() == 1; }));
+
+  const std::array<std::string, 3> targets = {"settings.txt.new", ".png.new", "-journal"};
+  const int kills = numberFromEnvironment("SPROUT_KILLS", targets.size());
+  int midWrite = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    const int levels = storedByProgram(kProgress);
+    const size_t characters = storedCharacters();
+    const std::string& target = targets[kill % targets.size()];
+    for (const Path& draft : filesEndingIn(".new")) std::filesystem::remove(draft);
+    target == targets[0] ? winALevel() : writeACharacter();
+    midWrite += killWhileItWrites(target, std::chrono::microseconds(kill / targets.size() % 4 * 700));
+    ASSERT_GE(storedByProgram(kProgress), levels) << "kill " << kill;
+    ASSERT_GE(storedCharacters(), characters) << "kill " << kill;
+  }
+  std::cout << midWrite << " of " << kills << " kills came in the middle of a write\n";
+}
+
+}  // namespace
+}  // namespace sprout
