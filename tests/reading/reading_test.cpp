@@ -167,6 +167,9 @@ TEST_F(PoemReading, AfterAPauseTheInterruptedRowIsReadAgain) {
   tapControl(kPause);
   tapControl(kPlay);
   expectReads({"content4", "title"});
+  // Two pauses before the next tick step back two rows.
+  for (const std::string& control : {kPause, kPlay, kPause, kPlay}) tapControl(control);
+  expectReads({"content4", "title"});
 }
 
 TEST_F(PoemReading, ATappedRowIsReadAloneAndPlayGoesOnFromIt) {
