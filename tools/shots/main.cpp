@@ -6,14 +6,16 @@
 
 int main(int argc, char** argv) {
   using namespace sprout;
-  if (argc < 2) {
+  const std::vector<std::string> wanted(std::min(argv + 2, argv + argc), argv + argc);
+  const auto isTour = [](const std::string& name) { return Tour::all().contains(name); };
+  // A folder that looks like an option is most likely one.
+  if (argc < 2 || argv[1][0] == '-' || !std::ranges::all_of(wanted, isTour)) {
     std::cerr << "Usage: sprout-shots DIR [TOUR...]\nTours:";
     for (const auto& [name, walk] : Tour::all()) std::cerr << ' ' << name;
     std::cerr << '\n';
-    return EXIT_FAILURE;
+    return argc == 2 && std::string_view(argv[1]) == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   const Path folder = argv[1];
-  const std::vector<std::string> wanted(argv + 2, argv + argc);
   std::filesystem::create_directories(folder);
 
   int status = EXIT_SUCCESS;
