@@ -1,4 +1,5 @@
 #include "action/frame/game_scene.h"
+#include "action/frame/physics.h"
 #include "levelselect/level_select.h"
 #include "support/app_test.h"
 #include "support/players/car_park_player.h"
@@ -74,6 +75,47 @@ TEST_F(GameFrame, AMapThatCannotBeUsedLeadsBackToTheLevelSelect) {
   }
 }
 
+// The box around a body's shapes, in pixels of the world.
+Rect bodyBox(const b2Body& body, float pixelsPerMetre) {
+  b2AABB box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    b2AABB shape;
+    fixture->GetShape()->ComputeAABB(&shape, body.GetTransform(), 0);
+    box.Combine(shape);
+  }
+  const b2Vec2 size = box.upperBound - box.lowerBound;
+  return {box.lowerBound.x * pixelsPerMetre, box.lowerBound.y * pixelsPerMetre, size.x * pixelsPerMetre,
+          size.y * pixelsPerMetre};
+}
+
+bool isWithin(const Rect& inner, const Rect& outer) {
+  constexpr float kSkin = 1;  // that the physics keeps around a polygon, and some rounding
+  return inner.x >= outer.x - kSkin && inner.y >= outer.y - kSkin && inner.maxX() <= outer.maxX() + kSkin &&
+         inner.maxY() <= outer.maxY() + kSkin;
+}
+
+// So that nothing is met, eaten or stopped by what cannot be seen. Bullets fly after 6 s, items rise
+// after 45.
+TEST_F(GameFrame, EveryActorsPictureCoversItsBody) {
+  const struct {
+    int game;
+    float pixelsPerMetre;
+    double seconds;
+  } kLooks[] = {{4, 40, 46}, {12, 15, 6}, {34, 50, 0}};
+  for (const auto& [number, pixelsPerMetre, seconds] : kLooks) {
+    const Game& game = gameNumbered(number);
+    for (int level = 1; level <= game.count; ++level) {
+      open(game, level);
+      app.advance(seconds);
+      for (const Actor* actor : app.all<Actor>()) {
+        if (!actor->body) continue;
+        EXPECT_TRUE(isWithin(bodyBox(*actor->body, pixelsPerMetre), actor->boundingBox()))
+            << "game " << number << ", level " << level << ": " << actor->image();
+      }
+    }
+  }
+}
+
 struct Winner {
   int game;
   void (*play)(Driver& app, int level);
@@ -120,14 +162,17 @@ TEST_P(Winning, RaisesProgressNeverLowersItAndOffersTheNextLevel) {
   expectToReach(1, "btn_retry.png");
 }
 
-TEST_P(Winning, TheLastLevelEndsTheGameAndOnlyThePanelAnswers) {
-  win(game.count);
-  EXPECT_TRUE(app.shows("resultbg_finish.png"));
-  EXPECT_FALSE(app.shows("btn_start.png"));
-  app.tap("btn_fallback.png");
-  ASSERT_TRUE(app.isOn<GameScene>());
-  app.tap("btn_main.png");
-  EXPECT_EQ(app.screen<LevelSelect>().curentPageNo, game.count / game.levelsPerPage);
+TEST_P(Winning, TheLastLevelEndsTheGameAndOnlyThePanelAndTheBackKeyAnswer) {
+  for (const bool byKey : {false, true}) {
+    win(game.count);
+    EXPECT_TRUE(app.shows("resultbg_finish.png"));
+    EXPECT_FALSE(app.shows("btn_start.png"));
+    app.tap("btn_fallback.png");
+    ASSERT_TRUE(app.isOn<GameScene>());
+    byKey ? app.back() : app.tap("btn_main.png");
+    EXPECT_EQ(app.transition(), Transition::FadeDown);
+    EXPECT_EQ(app.screen<LevelSelect>().curentPageNo, game.count / game.levelsPerPage) << byKey;
+  }
 }
 
 TEST_P(Winning, TheBackButtonLeavesForTheLevelsPage) {
