@@ -76,7 +76,7 @@ bool GameSence4::build() {
   topBar = &addTopBar(percent(50, 90), 1, "game4_game_top_1.png");
   addTimeBar();
   updateProgess(0, 1);
-  physics.addBorder({0, 0, kSea.width, kSea.height - kTopBarHeight});
+  initPhysics();
 
   const auto map = loadTmxObjs({
       {"heros",
@@ -92,6 +92,10 @@ bool GameSence4::build() {
   if (const auto money = map->objects("money"); !money.empty()) targetPoints = money.front().number("type");
   setSceneScrollPosition(hero->position());
   return true;
+}
+
+void GameSence4::initPhysics() {
+  physics.addBorder({0, 0, kSea.width, kSea.height - kTopBarHeight});
 }
 
 void GameSence4::addHero(Vec2 corner) {

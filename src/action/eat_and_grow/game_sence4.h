@@ -13,6 +13,8 @@ class GameSence4 : public PhysicsScene {
 
  private:
   bool build() override;
+  // The world was made with the scene: this walls it in.
+  void initPhysics();
   void addHero(Vec2 corner);
   void addEnemy(int gid, Vec2 corner);
   void addEat();

@@ -48,6 +48,10 @@ bool GameSence12::build() {
   addStandardHud();
   addArrows({.left = percent(10, 6), .right = percent(30, 6), .up = percent(90, 18), .down = percent(90, 6)},
             0.75f);
+  return initData();
+}
+
+bool GameSence12::initData() {
   const auto map = loadTmxObjs({
       {"walls", [this](int gid, const Rect& cell) { addRoad(gid, cell); }},
       {"enemys",

@@ -14,6 +14,8 @@ class GameSence12 : public MazeScene {
 
  private:
   bool build() override;
+  // The level from its map. False if the map cannot be used.
+  bool initData();
   void addRoad(int gid, const Rect& cell);
   void addEnemy(int gid, Vec2 corner);
   void addExit(Vec2 corner);
