@@ -15,6 +15,7 @@ struct ClassicReader::Values {
   Size titleBox{700, 300};
   float explanationSize = 50;
   ButtonPlaces buttons;
+  bool isBackButtonUnderTheWords = false;  // drawn before them
 };
 
 namespace {
@@ -25,7 +26,8 @@ const std::map<int, ClassicReader::Values> kClassics = {
     {52,
      {.audioStem = "game52_szj_",
       .numberPlace = percent(13, 70),
-      .buttons = {percent(10, 6), percent(45, 6), percent(70, 6), percent(90, 6)}}},
+      .buttons = {percent(10, 6), percent(45, 6), percent(70, 6), percent(90, 6)},
+      .isBackButtonUnderTheWords = true}},
     {53,
      {.audioStem = "game53_dzg_",
       .ink = kWhite,
@@ -44,16 +46,20 @@ const std::map<int, ClassicReader::Values> kClassics = {
 }  // namespace
 
 ClassicReader::ClassicReader(const Game& book, int id, bool isAutoPlay)
-    : Reader(book, id), values(kClassics.at(book.number)), isAutoPlay(isAutoPlay) {}
+    : Reader(book, id, TouchOrder::TurningFirst), values(kClassics.at(book.number)), isAutoPlay(isAutoPlay) {}
 
 ScenePtr ClassicReader::pageOf(int item) const {
   return makeScene<ClassicReader>(book, item, isAutoPlay);
 }
 
 void ClassicReader::init() {
-  openPage(values.buttons, values.numberPlace, values.ink);
-  showAutoPlay(isAutoPlay);
+  openPage();
+  if (values.isBackButtonUnderTheWords) addBackButton(values.buttons.back);
+  addNumber(values.numberPlace, values.ink);
   addTexts();
+  if (!values.isBackButtonUnderTheWords) addBackButton(values.buttons.back);
+  addControls(values.buttons);
+  showAutoPlay(isAutoPlay);
   schedule(1, [this] { tick(); });
 }
 
@@ -75,11 +81,12 @@ void ClassicReader::tick() {
   }
 }
 
-void ClassicReader::onPageTouched(Vec2 point) {
-  if (!titleLabel->contains(point)) return;
+bool ClassicReader::onWordsTouched(Vec2 point) {
+  if (!titleLabel->contains(point)) return false;
   scaleOnce(*titleLabel, kReadingTextScale);
   playWord();
   setAutoPlay(false);
+  return true;
 }
 
 void ClassicReader::onPlayPause() {

@@ -16,7 +16,7 @@ class ClassicReader : public Reader {
   void init() override;
   ScenePtr pageOf(int item) const override;
   void onPlayPause() override;
-  void onPageTouched(Vec2 point) override;
+  bool onWordsTouched(Vec2 point) override;
 
   void addTexts();
   void tick();

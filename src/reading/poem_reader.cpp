@@ -28,30 +28,35 @@ ScenePtr GameSence51::createScene(int id) {
   return makeScene<GameSence51>(id);
 }
 
-GameSence51::GameSence51(int id) : Reader(gameNumbered(51), id) {}
+GameSence51::GameSence51(int id) : Reader(gameNumbered(51), id, TouchOrder::WordsFirst) {}
 
 void GameSence51::init() {
-  openPage(kButtons, percent(15, 81), kBlack);
+  openPage();
+  addBackButton(kButtons.back);
   initData();
   schedule(1, [this] { readOnWhenSilent(); });
 }
 
 void GameSence51::initData() {
+  addNumber(percent(15, 81), kBlack);
   for (const Row& row : kRows) {
     const Vec2 place = kTitlePlace + Vec2(row.indent, -kRowPitch * rowLabels.size());
     rowLabels.push_back(&write(texts().get(readingKey(book, id, row.suffix)),
                                {.font = kReadingFont, .size = row.fontSize, .color = kBlack}, place));
   }
+  addControls(kButtons);
 }
 
-void GameSence51::onPageTouched(Vec2 point) {
+bool GameSence51::onWordsTouched(Vec2 point) {
   for (int row = 1; row <= kRowCount; ++row) {
     if (!rowLabels[row - 1]->contains(point)) continue;
     rowNo = row;
     wasPaused = false;
     cancelAutoPlay();
-    return playOneRow(row);
+    playOneRow(row);
+    return true;
   }
+  return false;
 }
 
 void GameSence51::onPlayPause() {

@@ -17,7 +17,7 @@ class GameSence51 : public Reader {
   void init() override;
   ScenePtr pageOf(int item) const override { return createScene(item); }
   void onPlayPause() override;
-  void onPageTouched(Vec2 point) override;
+  bool onWordsTouched(Vec2 point) override;
 
   void initData();
   void readOnWhenSilent();

@@ -11,12 +11,21 @@ constexpr Placement kButtonPlacement{.scale = 0.9};
 
 }  // namespace
 
-void Reader::openPage(const ButtonPlaces& places, Vec2 numberPlace, Color numberColor) {
+void Reader::openPage() {
   audio().stopMusic();
   book.storePlace(id);
   addBackground(*this, book.asset("_gamebg.png"));
-  write(std::to_string(id), {.font = kReadingFont, .size = 30, .color = numberColor}, numberPlace, {0, 0.5});
-  backButton = &addSprite(*this, "gamestudy_btn_back.png", places.back, kButtonPlacement);
+}
+
+void Reader::addNumber(Vec2 place, Color color) {
+  write(std::to_string(id), {.font = kReadingFont, .size = 30, .color = color}, place, {0, 0.5});
+}
+
+void Reader::addBackButton(Vec2 place) {
+  backButton = &addSprite(*this, "gamestudy_btn_back.png", place, kButtonPlacement);
+}
+
+void Reader::addControls(const ButtonPlaces& places) {
   playPauseButton = &addSprite(*this, kPlayPicture, places.playPause, kButtonPlacement);
   previousButton = &addSprite(*this, "gamestudy_btn_prev.png", places.previous, kButtonPlacement);
   nextButton = &addSprite(*this, "gamestudy_btn_next.png", places.next, kButtonPlacement);
@@ -36,18 +45,25 @@ void Reader::keyback() {
 
 void Reader::onTouchBegan(const Touch& touch) {
   const Vec2 point = touch.location;
-  if (backButton->contains(point)) {
-    keyback();
-  } else if (nextButton->contains(point)) {
+  if (backButton->contains(point)) return keyback();
+  if (touchOrder == TouchOrder::WordsFirst && onWordsTouched(point)) return;
+  if (turnPage(point)) return;
+  if (touchOrder == TouchOrder::TurningFirst && onWordsTouched(point)) return;
+  if (playPauseButton->contains(point)) {
+    playButtonSound();
+    onPlayPause();
+  }
+}
+
+bool Reader::turnPage(Vec2 point) {
+  if (nextButton->contains(point)) {
     goTo(pageOf(getNextId()), Transition::PageForward);
   } else if (previousButton->contains(point)) {
     goTo(pageOf(getPrevId()), Transition::PageBackward);
-  } else if (playPauseButton->contains(point)) {
-    playButtonSound();
-    onPlayPause();
   } else {
-    onPageTouched(point);
+    return false;
   }
+  return true;
 }
 
 }  // namespace sprout

@@ -13,10 +13,17 @@ class Reader : public Screen {
   };
 
  protected:
-  Reader(const Game& book, int id) : book(book), id(id) {}
+  // Which a touch tries first where both could answer it: the words, or the buttons that turn the page.
+  enum class TouchOrder { WordsFirst, TurningFirst };
 
-  // Silences the music, remembers the item, and lays out all but the text.
-  void openPage(const ButtonPlaces& places, Vec2 numberPlace, Color numberColor);
+  Reader(const Game& book, int id, TouchOrder touchOrder) : book(book), id(id), touchOrder(touchOrder) {}
+
+  // Silences the music, remembers the item and lays the paper. The screen adds the rest in its own order.
+  void openPage();
+  void addNumber(Vec2 place, Color color);
+  void addBackButton(Vec2 place);
+  // Play/pause, previous and next.
+  void addControls(const ButtonPlaces& places);
   Label& write(std::string text, const TextStyle& style, Vec2 position, Vec2 anchor = kCentre);
   // The play/pause control shows what a tap on it would do.
   void showAutoPlay(bool isOn);
@@ -27,8 +34,8 @@ class Reader : public Screen {
   // The screen of another item of this book.
   virtual ScenePtr pageOf(int item) const = 0;
   virtual void onPlayPause() = 0;
-  // A touch that began on no button.
-  virtual void onPageTouched(Vec2 point) = 0;
+  // Reads aloud the words that the touch hit, if any; says whether it hit any.
+  virtual bool onWordsTouched(Vec2 point) = 0;
 
   const Game& book;
   const int id;
@@ -36,6 +43,9 @@ class Reader : public Screen {
  private:
   void keyback() final;
   void onTouchBegan(const Touch& touch) final;
+  bool turnPage(Vec2 point);
+
+  const TouchOrder touchOrder;
 
   Sprite* backButton = nullptr;
   Sprite* playPauseButton = nullptr;

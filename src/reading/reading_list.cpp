@@ -22,7 +22,8 @@ struct ReadingList::Values {
   float gap = 0;
   TextStyle title;
   TextStyle number;
-  float numberStart = 0.88f;  // as a share of the entry's width
+  float numberStart = 0.88f;               // as a share of the entry's width
+  bool isBackButtonUnderTheFrame = false;  // drawn before it
 };
 
 namespace {
@@ -39,7 +40,8 @@ const std::map<int, ReadingList::Values> kLists = {
       .listPosition = perMille(501, 487),
       .gap = 1,
       .title = {.font = kReadingFont, .size = 50, .color = kPoemBlue},
-      .number = {.font = kReadingFont, .size = 40, .color = kPoemBlue}}},
+      .number = {.font = kReadingFont, .size = 40, .color = kPoemBlue},
+      .isBackButtonUnderTheFrame = true}},
     {52,
      {.frame = {percent(50, 50), {0.92, 0.9}},
       .heading = {{percent(50, 83.5), 0.5}},
@@ -48,7 +50,8 @@ const std::map<int, ReadingList::Values> kLists = {
       .listPosition = perMille(497, 489),
       .gap = 1,
       .title = {.size = 50, .color = kBlack},
-      .number = {.font = kReadingFont, .size = 40, .color = kBlack}}},
+      .number = {.font = kReadingFont, .size = 40, .color = kBlack},
+      .isBackButtonUnderTheFrame = true}},
     {53,
      {.frame = {percent(50.7, 49), {0.93, 1}},
       .heading = {{percent(50, 84.5), 0.5}},
@@ -76,8 +79,12 @@ ReadingList::ReadingList(const Game& book, int itemNo)
 void ReadingList::init() {
   startMusic("bgmusic_" + book.asset("_gate.mp3"), std::nullopt);
   addBackground(*this, book.asset("_gatebg.png"));
+  const auto addBackButton = [this] {
+    backButton = &addSprite(*this, "btn_fallback.png", values.backButton);
+  };
+  if (values.isBackButtonUnderTheFrame) addBackButton();
   addSprite(*this, book.asset("_gate_listbg.png"), values.frame.position, {.scale = values.frame.scale});
-  backButton = &addSprite(*this, "btn_fallback.png", values.backButton);
+  if (!values.isBackButtonUnderTheFrame) addBackButton();
   if (const auto& heading = values.heading) {
     addSprite(*this, book.asset("_gate_listtitle.png"), heading->position, {.scale = heading->scale});
   }
