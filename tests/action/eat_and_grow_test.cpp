@@ -164,6 +164,21 @@ TEST_F(EatAndGrow, ALargerFishEatsTheHero) {
   ASSERT_TRUE(chase([&] { return first<Game4Enemy>(); }, [&] { return state() == GameState::Lost; }, 10));
   EXPECT_FALSE(hero->isVisible());
   EXPECT_TRUE(app.heard("ef_eat_hero.mp3") && app.shows("game4_hero_die.png"));
+  app.advance(1);
+  EXPECT_TRUE(app.shows("resultbg_fail.png") && app.heard("result_fail.mp3"));
+  EXPECT_FALSE(app.shows("btn_start.png"));
+}
+
+TEST_F(EatAndGrow, KnowsNoTimeLimitAndSendsAnItemEveryFortyFiveSeconds) {
+  openSea(1, {});
+  double seconds = 0;
+  for (const auto& [at, items] : {std::pair{44.9, 0}, {45.1, 1}, {89.9, 0}, {90.1, 1}}) {
+    app.advance(at - std::exchange(seconds, at));
+    EXPECT_THAT(app.all<Game4Eat>(), SizeIs(items)) << at << " s";
+  }
+  app.advance(700);
+  EXPECT_EQ(state(), GameState::Playing);
+  EXPECT_FALSE(app.screen<GameSence4>().isOver());
 }
 
 TEST_F(EatAndGrow, NearTheHeroTheWeakerFleeAndTheStrongerChase) {
