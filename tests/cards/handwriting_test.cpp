@@ -171,10 +171,34 @@ TEST_F(Handwriting, AnImageThatCannotBeWrittenKeepsTheInkAndTheCharacter) {
   EXPECT_THAT(column("font_index", "t_font"), ElementsAre("1"));
 }
 
-TEST_F(Handwriting, ACorruptDatabaseIsLeftAloneAndThePracticeEndsOnThePad) {
-  const std::string rubbish(5000, 'x');
-  writeFileAtomically(database(), rubbish);
-  openPad();
+// A store that opens but cannot be used: a file of rubbish, or a database whose journal cannot be made.
+struct UnusableStore {
+  const char* name;
+  void (*spoil)(const Path& database);
+};
+
+void PrintTo(const UnusableStore& store, std::ostream* out) {
+  *out << store.name;
+}
+
+void fillWithRubbish(const Path& database) {
+  writeFileAtomically(database, std::string(5000, 'x'));
+}
+
+void blockTheJournal(const Path& database) {
+  SqliteManager store;
+  ASSERT_TRUE(store.openOrCreateSqliteDatebase() && store.insertRecord("earlier", 1));
+  store.closeDataBase();
+  std::filesystem::create_directory(database.string() + "-journal");
+}
+
+class AnUnusableStore : public Handwriting, public testing::WithParamInterface<UnusableStore> {};
+
+TEST_P(AnUnusableStore, IsLeftAloneAndThePracticeEndsOnThePad) {
+  app.open("game67");
+  GetParam().spoil(database());
+  const std::optional<std::string> spoilt = readFile(database());
+  tapAndSettle("game67_btn_write.png");
   writeAndSave(app, 1, 9);
   write(app, 10);
   app.tap(kSave);
@@ -188,8 +212,13 @@ TEST_F(Handwriting, ACorruptDatabaseIsLeftAloneAndThePracticeEndsOnThePad) {
   tapAndSettle("game67write_btn_back.png");
   tapAndSettle("game67_btn_record.png");
   EXPECT_FALSE(app.shows(kRecordItem));
-  EXPECT_EQ(readFile(database()), rubbish);
+  EXPECT_EQ(readFile(database()), spoilt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Handwriting, AnUnusableStore,
+                         testing::Values(UnusableStore{"Corrupt", fillWithRubbish},
+                                         UnusableStore{"Unwritable", blockTheJournal}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Handwriting, ADatabaseThatCannotBeOpenedStopsNothing) {
   std::filesystem::create_directory(database());

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <ctime>
 
 #include "cards/date_utils.h"
@@ -44,7 +46,9 @@ TEST_F(RecordStore, KeepsRowsAsTheyWereGivenAndCreatesItsTablesOnce) {
 
 TEST_F(RecordStore, AFailedOpenLeavesNoConnection) {
   std::filesystem::create_directory(app.dataDir() / "user_record.db3");
+  const sqlite3_int64 heldBefore = sqlite3_memory_used();
   EXPECT_FALSE(store.openOrCreateSqliteDatebase());
+  EXPECT_EQ(sqlite3_memory_used(), heldBefore) << "the handle of the failed open is still held";
   EXPECT_FALSE(store.createTable_record());
   EXPECT_EQ(store.getRecordLastId(), -1);
   EXPECT_THAT(store.searchData("select 1"), IsEmpty());
