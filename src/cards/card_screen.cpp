@@ -94,7 +94,7 @@ void CardScreen::initDialog() {
   addSprite(*dialog, "resultbg.png", percent(50, 50));
   addSprite(*dialog, set.dialog.panel, percent(50, 45), {.scale = kPanelScale});
   closeButton = &addSprite(*dialog, "dialog_close.png", percent(88, 76), {.scale = kCloseScale});
-  picture = &addSprite(*dialog, cards.front()->image(), percent(50, 55));
+  picture = &addSprite(*dialog, set.picture(1), percent(50, 55));
   chineseName = addNamePlate(32, set.chineseSize);
   englishName = addNamePlate(22, set.englishSize);
   nextButton = &addSprite(*dialog, set.dialog.nextButton, percent(85, 55));
