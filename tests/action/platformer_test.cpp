@@ -23,6 +23,32 @@ const SketchedMap kSketch{30,
                            {'6', {"enemys", 10}},
                            {'?', {"enemys", 11}}}};
 
+// Tells the scene of every contact that begins twice, as one step of the world now and then does.
+class EchoingContacts : public b2ContactListener {
+ public:
+  explicit EchoingContacts(b2World& world)
+      : world(world), scene(*world.GetContactManager().m_contactListener) {
+    world.SetContactListener(this);
+  }
+  ~EchoingContacts() override { world.SetContactListener(&scene); }
+
+  void BeginContact(b2Contact* contact) override {
+    scene.BeginContact(contact);
+    scene.BeginContact(contact);
+  }
+  void EndContact(b2Contact* contact) override { scene.EndContact(contact); }
+  void PreSolve(b2Contact* contact, const b2Manifold* manifold) override {
+    scene.PreSolve(contact, manifold);
+  }
+  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
+    scene.PostSolve(contact, impulse);
+  }
+
+ private:
+  b2World& world;
+  b2ContactListener& scene;
+};
+
 class Platformer : public AppTest {
  protected:
   // Opens a map of these rows, and lets everyone land.
@@ -147,6 +173,14 @@ TEST_F(Platformer, EachBlockBreaksOnceWhereverTheHeroHitsIt) {
     EXPECT_LT(bricks(), 14);
     EXPECT_EQ(timesHeard("ef_walldie.mp3"), 16 - bricks());
   }
+}
+
+TEST_F(Platformer, ABlockStruckTwiceInOneStepBreaksOnce) {
+  start({".bb", "", "", ".H", kFloor});
+  EchoingContacts echo(*hero().body->GetWorld());
+  play("^ w3");
+  EXPECT_EQ(bricks(), 1);
+  EXPECT_EQ(timesHeard("ef_walldie.mp3"), 1);
 }
 
 TEST_F(Platformer, EachKindOfEnemyHasItsSpeedAndAllButTheCactusCanBeShot) {

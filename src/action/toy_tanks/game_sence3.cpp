@@ -13,6 +13,7 @@ constexpr Vec2 kHeroCorner{240, -3760};  // from the map's top left
 constexpr Vec2 kCornerToTank{42, 42};
 constexpr float kTankScale = 0.75f;
 constexpr float kTankRadius = 25.2f;
+constexpr float kBackTileScale = 1.01f;  // so that no seam shows between the ground's tiles
 
 int storedLives() {
   const int stored = settings().get(GameSence3::kLivesKey, kUsualLives);
@@ -70,6 +71,7 @@ bool GameSence3::loadLevel() {
        }},
   });
   if (!map) return false;
+  if (TileLayer* backs = map->layer("backs")) backs->setTileScale(kBackTileScale);
   addHero(kHeroCorner + Vec2(0, map->contentSize().height));
   world.addChild(std::move(map), -1);
   return true;
