@@ -36,7 +36,13 @@ void walkMazes(Driver& app, Album& album, int game) {
 }
 
 const Tour kOneScreenMaze("one-screen-maze", [](Driver& app, Album& album) { walkMazes(app, album, 12); });
-const Tour kMazeEscape("maze-escape", [](Driver& app, Album& album) { walkMazes(app, album, 11); });
+const Tour kMazeEscape("maze-escape", [](Driver& app, Album& album) {
+  walkMazes(app, album, 11);
+  for (int level = 1; level <= 8; ++level) {
+    app.open(numbered("game11:", level, ""));
+    saveOverview(album, numbered("map", level, ""), {480, 4000}, 2);
+  }
+});
 
 }  // namespace
 }  // namespace sprout

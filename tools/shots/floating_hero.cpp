@@ -19,6 +19,10 @@ const Tour kFloatingHero("floating-hero", [](Driver& app, Album& album) {
   album.save("home");
   app.advance(3);
   album.save("result");
+  for (int level = 1; level <= 15; ++level) {
+    app.open(numbered("game2:", level, ""));
+    saveOverview(album, numbered("map", level, ""), {2000, 2000});
+  }
 });
 
 }  // namespace

@@ -5,19 +5,8 @@
 namespace sprout {
 namespace {
 
-// The whole level on one screen, without the heads-up display.
-void saveOverview(Driver& app, const Album& album, const std::string& name) {
-  const TileMap& map = *app.all<TileMap>().at(0);
-  Node& world = *map.parent();
-  for (const auto& layer : world.parent()->children()) layer->setVisible(layer.get() == &world);
-  world.setPosition({0, 0});
-  world.setScale(
-      std::min(kCanvas.width / map.contentSize().width, kCanvas.height / map.contentSize().height));
-  album.save(name);
-}
-
 template <class Player>
-void tourLevels(Driver& app, const Album& album, const Game& game) {
+void tourLevels(Driver& app, const Album& album, const Game& game, Size world, int parts) {
   for (int level = 1; level <= game.count; ++level) {
     const std::string opening = numbered(game.asset(":"), level, "");
     app.open(opening);
@@ -32,14 +21,16 @@ void tourLevels(Driver& app, const Album& album, const Game& game) {
     }
     app.open(opening);
     app.advance(0.2);
-    saveOverview(app, album, numbered("map", level, ""));
+    saveOverview(album, numbered("map", level, ""), world, parts);
   }
 }
 
-const Tour kToyTanks("toy-tanks",
-                     [](Driver& app, Album& album) { tourLevels<TankPlayer>(app, album, gameNumbered(3)); });
-const Tour kCoinRace("coin-race",
-                     [](Driver& app, Album& album) { tourLevels<RacePlayer>(app, album, gameNumbered(41)); });
+const Tour kToyTanks("toy-tanks", [](Driver& app, Album& album) {
+  tourLevels<TankPlayer>(app, album, gameNumbered(3), {960, 4000}, 2);
+});
+const Tour kCoinRace("coin-race", [](Driver& app, Album& album) {
+  tourLevels<RacePlayer>(app, album, gameNumbered(41), {1600, 1600}, 1);
+});
 
 }  // namespace
 }  // namespace sprout

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "action/frame/actor.h"
 #include "support/driver.h"
 
 namespace sprout {
@@ -20,6 +21,19 @@ struct Album {
     app.screenshot().savePng(prefix.string() + '-' + name + ".png");
   }
 };
+
+// A whole level of a game of `world` design pixels, without the heads-up display, in `parts` pictures
+// from the bottom up: <tour>-<name>.png, or <tour>-<name>-<part>.png.
+inline void saveOverview(const Album& album, const std::string& name, Size world, int parts = 1) {
+  Node& level = *album.app.all<Actor>().at(0)->parent();
+  for (const auto& layer : level.parent()->children()) layer->setVisible(layer.get() == &level);
+  const float scale = std::min(kCanvas.width / world.width, parts * kCanvas.height / world.height);
+  level.setScale(scale);
+  for (int part = 0; part < parts; ++part) {
+    level.setPosition({0, -part * kCanvas.height});
+    album.save(parts == 1 ? name : name + '-' + std::to_string(part + 1));
+  }
+}
 
 struct Tour {
   using Walk = std::function<void(Driver&, Album&)>;
