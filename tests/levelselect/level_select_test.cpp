@@ -1,8 +1,12 @@
 #include "levelselect/level_select.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "action/frame/game_scene.h"
 #include "levelselect/page.h"
+#include "reading/idiom_quiz/game_sence55.h"
+#include "reading/question_quiz/game_sence56.h"
 #include "shell/gate_sence.h"
 #include "support/app_test.h"
 
@@ -17,13 +21,28 @@ std::vector<int> levelGames() {
   return numbers;
 }
 
+// The level of the game or quiz on screen.
+int levelOf(Screen& screen) {
+  if (auto* game = dynamic_cast<GameScene*>(&screen)) return game->id;
+  if (auto* idioms = dynamic_cast<GameSence55*>(&screen)) return idioms->id;
+  return dynamic_cast<GameSence56&>(screen).id;
+}
+
 class Levels : public AppTest {
  protected:
   int page() { return app.screen<LevelSelect>().curentPageNo; }
 
+  // Ends on the first icon that it can reach from inside the window, so that a swipe taken for a tap shows.
   void swipe(float pixels) {
+    const auto icons = app.all<Sprite>();
+    const auto onIcon = std::ranges::find_if(icons, [&](const Sprite* sprite) {
+      const float start = app.centreOf(*sprite).x - pixels;
+      return sprite->tag() > 0 && start >= 0 && start <= kCanvas.width;
+    });
+    ASSERT_NE(onIcon, icons.end());
+    const Vec2 end = app.centreOf(**onIcon);
     app.takeSounds();
-    app.drag(percent(50, 95), percent(50, 95) + Vec2(pixels, 0));
+    app.drag(end - Vec2(pixels, 0), end);
   }
 };
 
@@ -38,6 +57,23 @@ class EveryLevelSelect : public Levels, public testing::WithParamInterface<int> 
   }
   std::vector<Sprite*> openIcons() { return app.sprites(game.asset("_gate_open.png")); }
   std::vector<Sprite*> closedIcons() { return app.sprites(game.asset("_gate_close.png")); }
+  bool isQuiz() const { return game.number >= 55; }
+
+  // The row of page dots, from the left.
+  void expectDots(int selected) {
+    const std::string prefix = game.number == 1 ? "game1_" : "";
+    std::vector<float> xs;
+    for (const Sprite* dot : app.sprites(prefix + "ball.png")) xs.push_back(app.centreOf(*dot).x);
+    const std::vector<Sprite*> chosen = app.sprites(prefix + "ball_selected.png");
+    if (lastPage == 1) {
+      EXPECT_TRUE(xs.empty() && chosen.empty());
+      return;
+    }
+    ASSERT_THAT(chosen, SizeIs(1));
+    ASSERT_THAT(xs, SizeIs(lastPage - 1));
+    const float x = app.centreOf(*chosen[0]).x;
+    EXPECT_EQ(std::ranges::count_if(xs, [&](float other) { return other < x; }), selected - 1);
+  }
 };
 
 TEST_P(EveryLevelSelect, OpensLevelsUpToTheNextOneAndRefusesTheRest) {
@@ -53,11 +89,29 @@ TEST_P(EveryLevelSelect, OpensLevelsUpToTheNextOneAndRefusesTheRest) {
     app.tap(*icon);
     EXPECT_THAT(app.takeSounds(), ElementsAre("ef_wrong.mp3")) << "level " << icon->tag();
   }
-  EXPECT_TRUE(app.isOn<LevelSelect>());
+  ASSERT_TRUE(app.isOn<LevelSelect>());
+
+  app.advance(0.3);
+  const auto pulses = [&](const Node& node, const Node& still) {
+    return node.scale().x > still.scale().x * 1.02;
+  };
+  Sprite& next = *openIcons().at(2);
+  EXPECT_EQ(pulses(next, *openIcons().at(1)), !isQuiz()) << "the quizzes pulse no icon";
+  EXPECT_FALSE(pulses(*openIcons().at(1), *openIcons().at(0)));
+  if (game.number != 3) {
+    EXPECT_EQ(pulses(app.label("3"), app.label("2")), !isQuiz());
+  }
+
+  app.takeSounds();
+  app.tap(next);
+  EXPECT_THAT(app.takeSounds(), Contains("ef_btn.mp3"));
+  EXPECT_EQ(app.transition(), Transition::SplitColumns);
+  EXPECT_EQ(levelOf(app.screen()), 3);
 }
 
 TEST_P(EveryLevelSelect, SwipesThroughItsPagesAndNoFurther) {
   openWith(0);
+  expectDots(1);
   swipe(80);
   EXPECT_THAT(app.takeSounds(), ElementsAre("ef_wrong.mp3"));
   for (int expected = 2; expected <= lastPage; ++expected) {
@@ -66,7 +120,9 @@ TEST_P(EveryLevelSelect, SwipesThroughItsPagesAndNoFurther) {
     EXPECT_EQ(app.heard(app.music()), game.number == 55) << "only the idiom quiz restarts its music";
     app.settle();
     EXPECT_EQ(page(), expected);
+    expectDots(expected);
   }
+  ASSERT_THAT(closedIcons(), Not(IsEmpty()));
   EXPECT_EQ(closedIcons().back()->tag(), game.count);
   swipe(-80);
   EXPECT_THAT(app.takeSounds(), ElementsAre("ef_wrong.mp3"));
@@ -161,8 +217,10 @@ TEST(Paging, DerivesPagesAndTheWindowOfPageNumbers) {
   };
   const Case cases[] = {
       {Page(1, 12, 12, 10), {1, 0, 1, 1, 1, 1}},
+      {Page(2, 10, 5, 10), {2, 5, 2, 1, 1, 2}},
       {Page(3, 63, 9, 10), {7, 18, 4, 2, 1, 7}},
       {Page(1, 25, 12, 10), {3, 0, 2, 1, 1, 3}},
+      {Page(15, 400, 20, 10), {20, 280, 16, 14, 10, 20}},
       {Page(18, 400, 20, 10), {20, 340, 19, 17, 10, 20}},
       {Page(10, 400, 20, 7), {20, 180, 11, 9, 7, 14}},
       {Page(1, 0, 12, 10), {0, 0, 0, 1, 1, 0}},
@@ -172,6 +230,16 @@ TEST(Paging, DerivesPagesAndTheWindowOfPageNumbers) {
     EXPECT_EQ(expected, (std::array{page.getPageCount(), page.getPageRecordNo(), page.getNext(),
                                     page.getPrev(), page.getScopeStart(), page.getScopeLast()}));
   }
+}
+
+TEST(Paging, ASetterChangesOnlyItsOwnFieldUntilTheNextCalculation) {
+  Page page(1, 12, 12, 10);
+  page.setRecordCount(24);
+  EXPECT_EQ(page.getPageCount(), 1);
+  EXPECT_EQ(page.getNext(), 1);
+  page.calcuate();
+  EXPECT_EQ(page.getPageCount(), 2);
+  EXPECT_EQ(page.getNext(), 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "cards/card_screen.h"
 #include "levelselect/level_select.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
@@ -17,6 +18,7 @@ class Catalogue : public AppTest {
   }
   void choose(int entry) {
     openAt(entry);
+    app.store("savedItemNo", 0);  // so that the choice must store its entry
     app.tap(numbered("gatebg_", entry));
   }
 };
@@ -44,18 +46,27 @@ TEST_F(Catalogue, ScrollsToAnEntryRemembersItAndComesBackToIt) {
   EXPECT_TRUE(app.shows("gatebg_18.png"));
 }
 
-TEST_F(Catalogue, OpensALevelGameAtThePageOfItsNextLevel) {
+TEST_F(Catalogue, EachEntryOpensItsGameWhereTheChildLeftOff) {
   struct Case {
-    int entry, game, finishedLevel, page;
+    int entry, game, stored, page;  // a page of 0: a reading list, which tests its own place
   };
-  const Case cases[] = {{12, 55, 34, 1}, {12, 55, 35, 2}, {12, 55, 70, 2}, {13, 14, 12, 1}, {14, 56, 199, 10},
-                        {15, 31, 30, 2}, {16, 12, 0, 1},  {17, 34, 12, 2}, {17, 34, 48, 4}, {18, 4, 5, 1}};
-  for (const auto& [entry, game, finishedLevel, page] : cases) {
-    app.store("finishGateId_game" + std::to_string(game), finishedLevel);
+  const Case cases[] = {{1, 51, 3, 0},     {2, 52, 1, 0},   {3, 53, 1, 0},   {4, 54, 1, 0},   {5, 61, 3, 3},
+                        {6, 62, 0, 1},     {7, 63, 9, 4},   {8, 64, 2, 2},   {9, 65, 1, 1},   {10, 66, 1, 1},
+                        {11, 67, 1, 1},    {12, 55, 34, 1}, {12, 55, 35, 2}, {12, 55, 70, 2}, {13, 14, 12, 1},
+                        {14, 56, 199, 10}, {15, 31, 30, 2}, {16, 12, 0, 1},  {17, 34, 12, 2}, {17, 34, 48, 4},
+                        {18, 4, 5, 1}};
+  for (const auto& [entry, number, stored, page] : cases) {
+    SCOPED_TRACE(testing::Message() << "entry " << entry << ", stored " << stored);
+    const Game& game = gameNumbered(number);
+    app.store(game.storeKey(), stored);
     choose(entry);
-    EXPECT_EQ(app.screen<LevelSelect>().game.number, game);
-    EXPECT_EQ(app.screen<LevelSelect>().curentPageNo, page)
-        << "game " << game << " after level " << finishedLevel;
+    EXPECT_EQ(app.stored("savedItemNo"), entry);
+    EXPECT_EQ(app.transition(), Transition::Fade);
+    EXPECT_TRUE(app.shows(game.asset("_gatebg.png")));
+    const int shown = game.kind == GameKind::Levels  ? app.screen<LevelSelect>().curentPageNo
+                      : game.kind == GameKind::Cards ? app.screen<CardScreen>().curentPageNo
+                                                     : 0;
+    EXPECT_EQ(shown, page);
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <thread>
 
+#include "host/desktop_host.h"
 #include "shell/gate_sence.h"
 #include "support/app_test.h"
+#include "support/players/handwriter.h"
 
 namespace sprout {
 namespace {
@@ -50,8 +52,13 @@ TEST_F(Consent, IsAskedOnlyAtTheFirstStartAndBlocksTheMenu) {
   app.launch();
   EXPECT_FALSE(isAsking());
   EXPECT_EQ(app.stored("appUseTime_new"), 2);
-  app.tap("yszc_showbtn2.png");
-  EXPECT_TRUE(isAsking());
+  for (const char* button : {"yszc_showbtn1.png", "yszc_showbtn2.png"}) {
+    app.tap(button);
+    EXPECT_TRUE(isAsking()) << button;
+    app.tap("yszc_btn_ok.png");
+  }
+  EXPECT_THAT(app.host.answers, ElementsAre(true, true, true));
+  EXPECT_EQ(app.stored("appUseTime_new"), 2);
 }
 
 TEST_F(Consent, LinksOpenPagesOfThePackAndKeepTheDialog) {
@@ -84,6 +91,26 @@ TEST_F(Consent, DecliningEndsTheAppAndAsksAgainNextTime) {
   EXPECT_THAT(app.host.answers, ElementsAre(false));
   app.launch();
   EXPECT_TRUE(isAsking());
+}
+
+TEST_F(Consent, ThePrivacyPageNamesEveryFileThatTheAppKeeps) {
+  app.tap("yszc_btn_ok.png");
+  DesktopHost({}, {{app.pack()}, app.dataDir()}).isUserAgreeYszc(true);
+  app.open("game67");
+  app.tap("game67_btn_write.png");
+  app.settle();
+  handwriter::writeAndSave(app, 1, 10);
+  app.settle();
+  app.quit();
+
+  const std::string page = readFile(app.pack() / "html/yszc/yszc_zorpavellin.html").value();
+  std::set<std::string> kept;
+  for (const auto& file : std::filesystem::directory_iterator(app.dataDir())) {
+    const std::string name = file.path().filename().string();
+    kept.insert(name.starts_with("image_") ? "image_" : name);
+  }
+  EXPECT_THAT(kept, ElementsAre("consent.txt", "image_", "settings.txt", "user_record.db3"));
+  for (const std::string& name : kept) EXPECT_THAT(page, HasSubstr(name));
 }
 
 class Menu : public AppTest {
