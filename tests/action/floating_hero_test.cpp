@@ -1,3 +1,5 @@
+#include <set>
+
 #include "action/floating_hero/game_sence2.h"
 #include "action/sketched_map.h"
 #include "support/app_test.h"
@@ -43,9 +45,11 @@ class FloatingHero : public AppTest {
 };
 
 TEST_F(FloatingHero, EveryLevelStartsSafelyAndIsWonByTouchesWithThreeStars) {
+  std::set<std::pair<int, Heading>> enemies;
   for (int level = 1; level <= 15; ++level) {
     SCOPED_TRACE(level);
     app.open(numbered("game2:", level, ""));
+    for (const Game2Enemy* each : app.all<Game2Enemy>()) enemies.insert({each->kind.number, each->facing});
     app.advance(5);
     Flyer flyer(app);
     EXPECT_TRUE(flyer.isShutIn());
@@ -58,6 +62,7 @@ TEST_F(FloatingHero, EveryLevelStartsSafelyAndIsWonByTouchesWithThreeStars) {
     EXPECT_EQ(app.shows("btn_start.png"), level < 15);
     EXPECT_EQ(app.stored(numbered("game2_gate_star_", level, "")), 3);
   }
+  EXPECT_THAT(enemies, SizeIs(4)) << "both kinds, facing either way";
 }
 
 TEST_F(FloatingHero, EachTapIsOnePushAndPushesAddUp) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "action/maze_escape/game_sence11.h"
 #include "support/app_test.h"
@@ -30,6 +31,15 @@ class MazeEscape : public AppTest {
   MazeHero* hero = nullptr;
   std::vector<Game11Enemy*> enemies;
 };
+
+TEST_F(MazeEscape, EveryKindOfCreatureLivesInSomeForest) {
+  std::set<int> kinds;
+  for (int level = 1; level <= 8; ++level) {
+    app.open(numbered("game11:", level, ""));
+    for (const Game11Enemy* each : app.all<Game11Enemy>()) kinds.insert(each->kind);
+  }
+  EXPECT_THAT(kinds, SizeIs(Game11Enemy::kKinds));
+}
 
 TEST_F(MazeEscape, TheCameraFollowsUpwardsAndStopsAtBothEnds) {
   openForest({{"turns", 29, 1, 8}, {"exits", 1, 1, 97}});

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "action/platformer/game_sence1.h"
 #include "action/sketched_map.h"
 #include "support/app_test.h"
@@ -76,9 +78,13 @@ class Platformer : public AppTest {
 };
 
 TEST_F(Platformer, EveryLevelStartsSafelyAndIsWonByTouches) {
+  std::set<int> kinds;
+  std::set<std::string> platforms;
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE(level);
     app.open(numbered("game1:", level, ""));
+    for (const Game1Enemy* each : app.all<Game1Enemy>()) kinds.insert(each->kind.number);
+    for (const Game1MoveRoad* each : app.all<Game1MoveRoad>()) platforms.insert(each->image());
     EXPECT_TRUE(app.shows(numbered("game1_gamebg_", level % 3 == 0 ? 3 : level % 3)));
     app.advance(5);
     EXPECT_EQ(app.screen<GameSence1>().state(), GameState::Playing);
@@ -89,6 +95,8 @@ TEST_F(Platformer, EveryLevelStartsSafelyAndIsWonByTouches) {
     EXPECT_TRUE(app.shows(level == 10 ? "resultbg_finish.png" : "resultbg_success.png"));
     EXPECT_EQ(app.stored("finishGateId_game1"), level);
   }
+  EXPECT_THAT(kinds, SizeIs(6));
+  EXPECT_THAT(platforms, SizeIs(3));
 }
 
 TEST_F(Platformer, TheHeroWalksUntilItsButtonIsReleasedOnTheButton) {
