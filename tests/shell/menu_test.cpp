@@ -93,6 +93,21 @@ TEST_F(Consent, DecliningEndsTheAppAndAsksAgainNextTime) {
   EXPECT_TRUE(isAsking());
 }
 
+TEST_F(Consent, EachDialogsTextFitsItsPanelAboveWhatFollowsIt) {
+  const auto expectFits = [&](const char* key, const Node& below) {
+    const Label& text = app.label(texts().get(key));
+    const Rect box = app.boxOf(text);
+    const Rect panel = app.boxOf(app.sprite("yszc_bg.png"));
+    EXPECT_LE(text.textSize().width, text.contentSize().width) << key;
+    const float textBottom = box.maxY() - text.textSize().height * box.height / text.contentSize().height;
+    EXPECT_GT(textBottom, app.boxOf(below).maxY()) << key;
+    EXPECT_TRUE(panel.x < box.x && box.maxX() < panel.maxX() && box.maxY() < panel.maxY()) << key;
+  };
+  expectFits("yszc_yyxy_content", app.label(texts().get("yszc_yyxy_dianjichakan")));
+  app.tap("yszc_btn_cancel.png");
+  expectFits("second_yszc_yyxy_content", app.sprite("yszc_btn_second_ok.png"));
+}
+
 TEST_F(Consent, ThePrivacyPageNamesEveryFileThatTheAppKeeps) {
   app.tap("yszc_btn_ok.png");
   DesktopHost({}, {{app.pack()}, app.dataDir()}).isUserAgreeYszc(true);
