@@ -81,7 +81,9 @@ function levelIcons(pack, game, screen) {
     levelIcon(pack, `game${game}_gate_${name}.png`, screen, screen.colour, numberGround(screen), more);
   levelIcon(pack, `game${game}_gate_close.png`, screen, LOCKED, kit.raisedGlyph('lock', 0, -3, 48, LOCKED));
   if (game !== '2') return open('open');
-  const star = (i, isWon) => kit.star((i - 1) * 27, 27, 15, isWon ? kit.solid(YELLOW, 2.5) : { fill: PURPLE.dark });
+  // A star not won is a pale hollow, so that the child sees how many are left to win.
+  const hollow = { fill: WHITE, fillOpacity: 0.4, stroke: PURPLE.dark, strokeWidth: 2 };
+  const star = (i, isWon) => kit.star((i - 1) * 27, 24, 12.5, isWon ? kit.solid(YELLOW, 2.5) : hollow);
   for (const won of [0, 1, 2, 3])
     open(
       `open${won || ''}`,

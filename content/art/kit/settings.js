@@ -9,12 +9,13 @@ import { randomFrom, rect, scatter, stroked, times } from './svg.js';
 const clouds = () => [cloud(40, 56, 1.05), cloud(446, 40, 0.85)];
 const sky = (horizon, colours = DAY_SKY) => [wash(colours, WIDTH, horizon + 80), clouds()];
 
+// `leaves` of null leaves out the two trees on the far hill.
 export function meadow(horizon = 150, { skyColours = DAY_SKY, leaves = GREEN } = {}) {
   return [
     sky(horizon, skyColours),
     horizon > 400 && [cloud(452, 290, 0.8, 0.6), cloud(14, 420, 0.9, 0.6)],
     hill(horizon, ['#C4EE94', '#A5DF6E'], { seed: 1 }),
-    [tree(34, horizon + 14, 0.85, leaves), tree(448, horizon + 24, 0.9, leaves)],
+    leaves && [tree(34, horizon + 14, 0.85, leaves), tree(448, horizon + 24, 0.9, leaves)],
     hill(horizon + 48, ['#9BDE62', '#6CC445'], { seed: 2, swell: 10 }),
     hill(Math.max(horizon + 110, 705), ['#68C243', '#47A735'], { seed: 3 }),
     greenery(4, Math.round((HEIGHT - horizon) / 16), [10, horizon + 80, 470, 790]),
@@ -51,7 +52,7 @@ export function orchard() {
   const fruit = (x, y, i) => circle(x, y, 7, { fill: [RED, ORANGE][i % 2].base, stroke: WHITE, strokeOpacity: 0.5 });
   const canopy = (y, fill, shift) => times(8, (i) => circle(i * 72 + shift, y + (i % 3) * 7, 50, { fill }));
   return [
-    meadow(640, { skyColours: ['#9FE3FF', '#FFF6D2'], leaves: ORANGE }),
+    meadow(640, { skyColours: ['#9FE3FF', '#FFF6D2'], leaves: null }), // the trees stand above, clear of the icons
     [canopy(14, GREEN.dark, -30), canopy(-4, GREEN.base, 4)],
     times(8, (i) => fruit(i * 64 + 18, 18 + (i % 3) * 11, i)),
   ];
