@@ -35,10 +35,33 @@ function ball(colour, pattern) {
   ];
 }
 
+// A room is lined like the inside of a box: pale in the middle, its own colour deepening towards the walls,
+// with a soft shade under the top edge. All of it stretches with the room.
 const area = (colour, pattern) => [
-  rect(0, 0, WIDTH, HEIGHT, { fill: kit.pale(colour.light, 0.2) }),
-  group({ opacity: 0.28 }, pattern(WIDTH, HEIGHT, 53.4)),
+  rect(0, 0, WIDTH, HEIGHT, { fill: kit.pale(colour.light, 0.35) }),
+  group({ opacity: 0.3 }, pattern(WIDTH, HEIGHT, 53.4)),
+  rect(0, 0, WIDTH, HEIGHT, {
+    fill: kit.radial([WHITE, 0.45, 0], [WHITE, 0, 0.55], [colour.base, 0.1, 0.8], [colour.base, 0.32, 1]),
+  }),
+  rect(0, 0, WIDTH, 70, { fill: kit.gradient([colour.dark, 0.2], [colour.dark, 0]) }),
+  rect(0, 0, WIDTH, HEIGHT, stroked(colour.dark, 14, { opacity: 0.18 })),
 ];
+
+// A wooden plank, lit along its length, with a grain line and a pale edge where the light catches it.
+function plank(width, height) {
+  const upright = height > width;
+  const [long, thick] = upright ? [height, width] : [width, height];
+  const grain = path(`M${thick * 1.5} ${thick * 0.55}H${long - thick * 1.5}`, stroked(WOOD.dark, 1, { opacity: 0.45 }));
+  const lit = path(`M${thick * 0.6} 2.2H${long - thick * 0.6}`, stroked(WHITE, 1.4, { opacity: 0.7 }));
+  const body = rect(1, 1, long - 2, thick - 2, {
+    rx: Math.min(4, thick / 2 - 1),
+    fill: kit.gradient(WOOD.light, WOOD.base, kit.blend(WOOD.base, WOOD.dark, 0.3)),
+    stroke: WOOD.dark,
+    strokeWidth: 2,
+  });
+  const shape = [body, thick >= 10 && grain, lit];
+  return upright ? group({ y: height, rotate: -90 }, shape) : shape;
+}
 
 // Lying along x. Its arrows say that it slides, and its bright ends frame the gap.
 function bar(length) {
@@ -58,8 +81,7 @@ export default function (pack) {
     pack.picture(`game35_color_${number}.png`, WIDTH, HEIGHT, area(...look));
   }
   for (const [type, [width, height]] of Object.entries(WALLS)) {
-    const plank = rect(1, 1, width - 2, height - 2, { rx: 2, ...kit.solid(WOOD, 2), fill: WOOD.base });
-    pack.picture(`game35_wall_${type}.png`, width, height, plank);
+    pack.picture(`game35_wall_${type}.png`, width, height, plank(width, height));
   }
   pack.picture('game35_movewall_1.png', WIDTH, 10, bar(WIDTH));
   pack.picture('game35_movewall_2.png', 10, HEIGHT, group({ x: 10, rotate: 90 }, bar(HEIGHT)));
