@@ -54,8 +54,42 @@ function tip(kind) {
   ];
 }
 
+// The board is a fruit crate: pale slats, one for each row of fruit, nailed to a wooden frame.
+const [CRATE_WIDTH, CRATE_HEIGHT, SLATS] = [448, 510, 8];
+
+function crate() {
+  const [inset, bottom] = [9, 17];
+  const [width, height] = [CRATE_WIDTH - 2 * inset, CRATE_HEIGHT - inset - bottom];
+  const slat = height / SLATS;
+  const board = (i) => {
+    const y = inset + i * slat;
+    const tone = i % 2 ? '#F6DCA8' : '#F9E4B8';
+    const grain = (seed) => {
+      const random = kit.randomFrom(seed);
+      const [x, dy] = [inset + random(20, width - 160), random(0.3, 0.7) * slat];
+      return path(`M${x} ${y + dy}q60 -5 120 0`, stroked(WOOD.base, 1.5, { opacity: 0.28 }));
+    };
+    const nail = (x) => circle(x, y + slat / 2, 2.6, { fill: WOOD.dark, opacity: 0.45 });
+    return [
+      rect(inset, y, width, slat, { fill: tone }),
+      [grain(i * 3 + 1), grain(i * 3 + 2)],
+      [nail(inset + 8), nail(inset + width - 8)],
+      rect(inset, y + slat - 2, width, 2, { fill: WOOD.base, opacity: 0.35 }),
+    ];
+  };
+  const inside = rect(inset, inset, width, height, { rx: 20 });
+  return [
+    kit.panel(CRATE_WIDTH, CRATE_HEIGHT, WOOD, { frame: 4 }),
+    kit.clipped(
+      inside,
+      times(SLATS, board),
+      rect(inset, inset, width, 22, { fill: kit.gradient([WOOD.dark, 0.22], [WOOD.dark, 0]) }),
+    ),
+  ];
+}
+
 function background() {
-  const basket = group({ x: 16, y: 276 }, kit.panel(448, 510, WOOD, { frame: 4, fill: '#F5D79E' }));
+  const basket = group({ x: 16, y: 276 }, crate());
   return [kit.orchard(), kit.mascot(70, 290, 0.66), icon('honeybee', 190, 232, 36), basket];
 }
 
