@@ -19,10 +19,25 @@ const DEADLY = [
   [rect(1, 1, 48, 48, { rx: 21, ...solid(STORM, 2) }), path('M29 8 15 28h9l-3 14 14-20h-9z', { fill: YELLOW.base })],
 ];
 
-// What harmless ground is made of: its body, its outline, what lies on top, and two specks.
+// What harmless ground is made of: its body, its outline, what lies on top, two specks, and what else marks it.
+// Cloud is white on white, so white puffs light its body and its top is a row of rounded billows.
+const CLOUD_TOP = { light: WHITE, base: WHITE, dark: '#5F8FDB' };
+const puff = (x, y, size) =>
+  [
+    [-0.8, 0.2, 0.7],
+    [0, -0.3, 1],
+    [0.8, 0.2, 0.7],
+  ].map(([dx, dy, r]) => circle(x + dx * size, y + dy * size, r * size, { fill: WHITE, opacity: 0.85 }));
 const LOOKS = {
   meadow: { body: '#D9A163', edge: WOOD.dark, topping: GREEN, specks: ['#C68B4C', '#E6B880'] },
-  cloud: { body: '#F7FBFF', edge: '#5F8FDB', topping: null, specks: ['#DCE9FF', '#E9E4FF'] },
+  cloud: {
+    body: '#EDF3FF',
+    edge: '#5F8FDB',
+    topping: CLOUD_TOP,
+    specks: ['#D6E2FA', '#E0DAF8'],
+    marks: [puff(36, 38, 7), puff(13, 15, 5)],
+    billows: '#C7D8F7',
+  },
   sweet: { body: '#FFE7B8', edge: '#D9A05A', topping: PINK, specks: [PINK.light, kit.pale(BLUE.light, 0.2)] },
 };
 
@@ -37,7 +52,7 @@ export function roadGid(look, open) {
   return FIRST_HARMLESS_GID + Object.keys(LOOKS).indexOf(look) * SHAPES + shape;
 }
 
-function ground({ body, edge, topping, specks }, shape) {
+function ground({ body, edge, topping, specks, marks, billows }, shape) {
   const [top, right, bottom, left] = SIDES.map((_, bit) => (shape >> bit) & 1);
   // On a closed side the outline runs on past the picture.
   const inset = (isOpen) => (isOpen ? 2 : -30);
@@ -52,8 +67,10 @@ function ground({ body, edge, topping, specks }, shape) {
       outline({}),
       rect(0, 0, 50, 50, { fill: body }),
       [ellipse(14, 36, 5, 3.5, { fill: specks[0] }), ellipse(38, 14, 4, 3, { fill: specks[1] })],
+      marks,
       bottom && rect(0, 38, 50, 12, { fill: edge, opacity: 0.25 }),
       top && topping && fringe({ fill: gradient(topping.light, topping.base) }),
+      top && billows && fringe(stroked(billows, 3)),
     ),
     outline(stroked(top && topping ? topping.dark : edge, 4)),
   ];
