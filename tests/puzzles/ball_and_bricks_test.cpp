@@ -85,6 +85,34 @@ TEST_F(BallAndBricks, AnExplosionAtTheFootOfAColumnDoesNotReachTheTopOfTheNext) 
   EXPECT_EQ(count("game21_block_1"), 15);
 }
 
+// A split item caught at the moment of a launch gives two balls on one path, which strike one block in
+// one step. Counted twice, that block would finish the level while another still stands.
+TEST_F(BallAndBricks, ABlockThatTwoBallsStrikeAtOnceGoesAndCountsOnce) {
+  constexpr Tile kBoomOnThePath{10, 10, kBoom}, kStruck{11, 24, kPlain}, kFarAway{0, 8, kPlain};
+  Sprite* split = nullptr;
+  for (app.seed = 1; !split; ++app.seed) {
+    openWith({kBoomOnThePath, kStruck, kFarAway});
+    app.takeSounds();
+    launchUntil("ef_pboom.mp3");
+    app.advance(0.1);
+    if (const auto items = player.pieces("game21_dj_split.png"); !items.empty()) split = items[0];
+  }
+  player.movePaddleTo(-200);
+  ASSERT_TRUE(app.advanceUntil([&] { return lives() == 2; }, 3));
+
+  // The paddle waits under the falling item, and is let go of just before they meet.
+  const float x = split->position().x, meeting = percent(0, 13).y + 15 + 15;
+  app.press({240, 40});
+  app.moveTo({x, 40});
+  ASSERT_TRUE(app.advanceUntil([&] { return split->position().y < meeting + 12; }, 3));
+  app.release({x, 40});
+  ASSERT_TRUE(app.advanceUntil([&] { return count("game21_ball") == 2; }, 0.1));
+
+  ASSERT_TRUE(app.advanceUntil([&] { return count("game21_block") == 1; }, 1));
+  app.advance(0.1);
+  EXPECT_EQ(scene().state(), GameState::Playing);
+}
+
 TEST_F(BallAndBricks, WoodTakesTwoHitsAndWallsNeedNone) {
   openWith({{7, 30, kWood}, {2, 8, kWall}, {3, 20, 9}});
   launchUntil("ef_pwood.mp3");

@@ -69,7 +69,7 @@ class GameSence21 : public PhysicsScene {
   std::map<int, Block*> cellBodies;
   int blockTotal = 0;  // wall blocks do not count
   int blocksCleared = 0;
-  int tickCount = 0;
+  int tickCount = 1;  // the tick under way, whose step reports the contacts
   int lastHitTick = 0;
   int money = 0;
   int lives = 3;

@@ -72,14 +72,16 @@ void GameSence22::onTouchBegan(const Touch& touch) {
 
 void GameSence22::onPlayTouchBegan(const Touch& touch) {
   if (gameState != GameState::Playing) return;
+  // Every ball under the finger first, then every fire button.
   for (int column = 0; column < kColumns; ++column) {
-    if (colorBalls[column]->contains(touch.location)) {
-      playEffect("ef_gamebtn.mp3");
-      changeColor(column);
-    } else if (fireButtons[column]->contains(touch.location)) {
-      playEffect("ef_gamebtn.mp3");
-      if (isFireRight(column, fireButtons[column]->tag())) delLastRow();
-    }
+    if (!colorBalls[column]->contains(touch.location)) continue;
+    playEffect("ef_gamebtn.mp3");
+    changeColor(column);
+  }
+  for (int column = 0; column < kColumns; ++column) {
+    if (!fireButtons[column]->contains(touch.location)) continue;
+    playEffect("ef_gamebtn.mp3");
+    if (isFireRight(column, fireButtons[column]->tag())) delLastRow();
   }
 }
 
