@@ -154,6 +154,16 @@ TEST_F(Menu, TheSoundSwitchSilencesMusicEverywhereButNotEffects) {
   EXPECT_EQ(app.music(), "bgmusic_menu.mp3");
 }
 
+TEST_F(Menu, AStoredCountOutOfRangeAsksNothingAndDoesNotOverflow) {
+  for (const auto& [stored, next] :
+       {std::pair{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}, {-5, -4}}) {
+    app.store("appUseTime_new", stored);
+    app.launch();
+    EXPECT_FALSE(app.shows("yszc_bg.png"));
+    EXPECT_EQ(app.stored("appUseTime_new"), next);
+  }
+}
+
 TEST_F(Menu, TheExitButtonAndTheBackKeyEndTheAppSilently) {
   app.takeSounds();
   app.tap("btn_exit.png");
