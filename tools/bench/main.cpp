@@ -60,17 +60,30 @@ std::vector<std::string> everyScreen() {
   return screens;
 }
 
+// From the start of a program to the end of its first frame, or of the first after `after` appeared.
+double timeToFrame(const std::vector<std::string>& command, const std::string& after = "") {
+  const Path probe = Path(Process::sprout()).replace_filename("libsprout-present-probe.so");
+  setenv("LD_PRELOAD", probe.c_str(), true);
+  if (!after.empty()) setenv("SPROUT_PROBE_AFTER", after.c_str(), true);
+  std::optional<Process> process;
+  const double milliseconds = timed([&] {
+    process.emplace(command);
+    for (std::string line = process->readLine(); line != "presented"; line = process->readLine()) {
+      if (line.empty()) throw std::runtime_error(command[0] + " ended before its first frame");
+    }
+  });
+  unsetenv("LD_PRELOAD");
+  unsetenv("SPROUT_PROBE_AFTER");
+  return milliseconds;
+}
+
 void measureLaunch() {
   Milliseconds empty, ours;
   for (int i = 0; i < kLaunches; ++i) {
-    std::optional<Process> process;
-    empty.push_back(timed([&] { process.emplace(std::vector{emptyWindow()}).readLine(); }));
-    process.reset();
+    empty.push_back(timeToFrame({emptyWindow()}));
     const TemporaryFolder data;
-    ours.push_back(timed([&] {
-      process.emplace(std::vector<std::string>{Process::sprout(), "--data-dir", data.path()});
-      eventually([&] { return fileExists(data.path() / "settings.txt"); });  // the menu counts its visits
-    }));
+    // The menu counts its visits, so its first frame is the first after the settings file appeared.
+    ours.push_back(timeToFrame({Process::sprout(), "--data-dir", data.path()}, data.path() / "settings.txt"));
   }
   const double menu = percentile(ours, 50), window = percentile(empty, 50);
   fmt::print("launch to the main menu  {:.0f} ms, {:.2f} × an empty window's {:.0f} ms (aim: 2 ×)\n", menu,
