@@ -1,9 +1,21 @@
 #include "engine/texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace sprout {
+namespace {
+
+// Decoding is most of the loading screen's time; more threads than this gain little on a small machine.
+constexpr unsigned kMostLoaders = 4;
+
+unsigned loaderCount() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostLoaders);
+}
+
+}  // namespace
 
 Texture::Texture(std::string name, Image image)
     : name_(std::move(name)),
@@ -11,8 +23,11 @@ Texture::Texture(std::string name, Image image)
       isOpaque_(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })),
       image_(std::move(image)) {}
 
-TextureCache::TextureCache(const Files& files)
-    : files_(files), loader_([this](std::stop_token stop) { runLoader(stop); }) {}
+TextureCache::TextureCache(const Files& files) : files_(files) {
+  for (unsigned i = 0; i < loaderCount(); ++i) {
+    loaders_.emplace_back([this](std::stop_token stop) { runLoader(stop); });
+  }
+}
 
 TexturePtr TextureCache::get(const std::string& name) {
   TexturePtr& texture = textures_[name];
@@ -40,6 +55,8 @@ void TextureCache::deliverLoaded() {
 
 void TextureCache::dropUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  // The pictures are most of the heap, and the allocator keeps what they leave unless asked to give it back.
+  malloc_trim(0);
 }
 
 void TextureCache::runLoader(std::stop_token stop) {

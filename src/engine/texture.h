@@ -46,7 +46,7 @@ class TextureCache {
   // Loads the picture unless it is cached. One that cannot be loaded is empty.
   TexturePtr get(const std::string& name);
 
-  // Decodes the picture on the loader thread and keeps it for good. `done` is called once, from
+  // Decodes the picture on a loader thread and keeps it for good. `done` is called once, from
   // `deliverLoaded`, also for a picture that was cached or cannot be loaded.
   void preload(const std::string& name, Completion done);
   void deliverLoaded();
@@ -74,7 +74,7 @@ class TextureCache {
   std::condition_variable_any hasWork_;
   std::deque<Job> waiting_;
   std::deque<Job> decoded_;
-  std::jthread loader_;
+  std::vector<std::jthread> loaders_;
 };
 
 }  // namespace sprout
