@@ -63,10 +63,13 @@ Display::Libraries::~Libraries() {
   SDL_Quit();
 }
 
-Display::Display(const std::string& title, Size size)
-    : window_(openWindow(title, fitToMonitor(size))),
-      renderer_(openRenderer(window_.get())),
-      painter_(renderer_.get()) {}
+Display::Display() = default;
+
+void Display::open(const std::string& title, Size size) {
+  window_ = openWindow(title, fitToMonitor(size));
+  renderer_ = openRenderer(window_.get());
+  painter_ = Painter(renderer_.get());
+}
 
 Rect Display::letterbox(Size content) const {
   const Size device = pixelSize();

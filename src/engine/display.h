@@ -11,8 +11,11 @@ namespace sprout {
 
 class Display {
  public:
+  // Starts the libraries. Opening the window takes long, so the app may start loading before it.
+  Display();
   // Opens a resizable window of this size, or smaller if the monitor is. Throws std::runtime_error.
-  Display(const std::string& title, Size size);
+  void open(const std::string& title, Size size);
+  Display(const std::string& title, Size size) : Display() { open(title, size); }
 
   Painter& painter() { return painter_; }
 
@@ -34,7 +37,7 @@ class Display {
   Libraries libraries_;
   Handle<SDL_Window> window_;
   Handle<SDL_Renderer> renderer_;
-  Painter painter_;
+  Painter painter_{nullptr};
 };
 
 }  // namespace sprout

@@ -11,13 +11,15 @@ namespace {
 
 void run(const Options& options) {
   const EngineConfig config = AppLauncher::engineConfig(locateFiles(options));
-  Display display("小芽快乐学习乐园", config.windowSize);
+  Display display;
   DesktopHost host(options, config.files);
   Engine engine(display, host, config);
   AppLauncher application([opening = options.opening] {
     return opening ? routes::open(*opening->game, opening->level) : routes::menu();
   });
+  // The loading screen's pictures decode while the window opens, which takes as long.
   application.onLaunch();
+  display.open("小芽快乐学习乐园", config.windowSize);
   MainLoop(engine, application).run();
 }
 
