@@ -1,53 +1,109 @@
 #include "engine/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <optional>
 
 #include "engine/handle.h"
+#include "engine/problems.h"
 
 namespace sprout {
 namespace {
+
+// The transfer library and the dozens of libraries that it needs add about 9 ms to every start and 6 MB to
+// the resident memory, for the few who send feedback, so it is loaded at the first request.
+struct Curl {
+  decltype(&curl_global_init) globalInit;
+  decltype(&curl_easy_init) easyInit;
+  decltype(&curl_easy_cleanup) easyCleanup;
+  decltype(&curl_easy_setopt) setOption;
+  decltype(&curl_easy_getinfo) getInfo;
+  decltype(&curl_multi_init) multiInit;
+  decltype(&curl_multi_cleanup) multiCleanup;
+  decltype(&curl_multi_add_handle) addHandle;
+  decltype(&curl_multi_remove_handle) removeHandle;
+  decltype(&curl_multi_perform) perform;
+  decltype(&curl_multi_poll) poll;
+  decltype(&curl_multi_wakeup) wakeup;
+};
+
+// Fills in each function that the library has; says whether it has them all.
+template <class... Function>
+bool findAll(void* library, std::pair<Function*, const char*>... wanted) {
+  return ((*wanted.first = reinterpret_cast<Function>(dlsym(library, wanted.second))) && ...);
+}
+
+std::optional<Curl> loadCurl() {
+  void* library = nullptr;
+  for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}) {
+    if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+  }
+  Curl curl{};
+  using std::pair;
+  if (!library ||
+      !findAll(library, pair{&curl.globalInit, "curl_global_init"}, pair{&curl.easyInit, "curl_easy_init"},
+               pair{&curl.easyCleanup, "curl_easy_cleanup"}, pair{&curl.setOption, "curl_easy_setopt"},
+               pair{&curl.getInfo, "curl_easy_getinfo"}, pair{&curl.multiInit, "curl_multi_init"},
+               pair{&curl.multiCleanup, "curl_multi_cleanup"}, pair{&curl.addHandle, "curl_multi_add_handle"},
+               pair{&curl.removeHandle, "curl_multi_remove_handle"},
+               pair{&curl.perform, "curl_multi_perform"}, pair{&curl.poll, "curl_multi_poll"},
+               pair{&curl.wakeup, "curl_multi_wakeup"})) {
+    reportProblem("cannot load libcurl: nothing is sent");
+    return std::nullopt;
+  }
+  curl.globalInit(CURL_GLOBAL_DEFAULT);
+  return curl;
+}
+
+// Null without the library.
+const Curl* curl() {
+  static const std::optional<Curl> loaded = loadCurl();
+  return loaded ? &*loaded : nullptr;
+}
 
 size_t discard(char*, size_t size, size_t count, void*) {
   return size * count;
 }
 
-void configure(CURL* transfer, const HttpClient::Request& request) {
-  curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.data());
-  curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-  curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-  curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, discard);
-  curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name look-up
+void configure(const Curl& curl, CURL* transfer, const HttpClient::Request& request) {
+  curl.setOption(transfer, CURLOPT_URL, request.url.c_str());
+  curl.setOption(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.setOption(transfer, CURLOPT_POSTFIELDS, request.body.data());
+  curl.setOption(transfer, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+  curl.setOption(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+  curl.setOption(transfer, CURLOPT_WRITEFUNCTION, discard);
+  curl.setOption(transfer, CURLOPT_NOSIGNAL, 1L);
+  curl.setOption(transfer, CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name look-up
 }
 
 // Goes through the "multi" interface, the only one that another thread can interrupt.
-int perform(std::stop_token stop, const HttpClient::Request& request) {
-  const Handle<CURLM> multi(curl_multi_init(), [](CURLM* handle) { curl_multi_cleanup(handle); });
-  const Handle<CURL> transfer(curl_easy_init(), curl_easy_cleanup);
+int perform(const Curl& curl, std::stop_token stop, const HttpClient::Request& request) {
+  const Handle<CURLM> multi(curl.multiInit(), [](CURLM* handle) { sprout::curl()->multiCleanup(handle); });
+  const Handle<CURL> transfer(curl.easyInit(), curl.easyCleanup);
   if (!multi || !transfer) return 0;
-  configure(transfer.get(), request);
-  curl_multi_add_handle(multi.get(), transfer.get());
-  const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+  configure(curl, transfer.get(), request);
+  curl.addHandle(multi.get(), transfer.get());
+  const std::stop_callback wake(stop, [&] { curl.wakeup(multi.get()); });
   constexpr int kLongestSleepMs = 1000;
   for (int running = 0;
-       curl_multi_perform(multi.get(), &running) == CURLM_OK && running && !stop.stop_requested();) {
-    curl_multi_poll(multi.get(), nullptr, 0, kLongestSleepMs, nullptr);
+       curl.perform(multi.get(), &running) == CURLM_OK && running && !stop.stop_requested();) {
+    curl.poll(multi.get(), nullptr, 0, kLongestSleepMs, nullptr);
   }
   long status = 0;
-  curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
-  curl_multi_remove_handle(multi.get(), transfer.get());
+  curl.getInfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl.removeHandle(multi.get(), transfer.get());
   return static_cast<int>(status);
 }
 
 }  // namespace
 
 void HttpClient::post(Request request) {
-  [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
   auto onResponse = std::move(request.onResponse);
   std::packaged_task<int(std::stop_token)> task(
-      [request = std::move(request)](std::stop_token stop) { return perform(stop, request); });
+      [library = curl(), request = std::move(request)](std::stop_token stop) {
+        return library ? perform(*library, stop, request) : 0;
+      });
   auto status = task.get_future();
   pending_.push_back({std::move(onResponse), std::move(status), std::jthread(std::move(task))});
 }
