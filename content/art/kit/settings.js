@@ -3,7 +3,7 @@
 import { icon } from './icons.js';
 import { DAY_SKY, bubble, cloud, greenery, hill, prop, sparkle, tree, wash } from './landscape.js';
 import { GREEN, ORANGE, PINK, RAINBOW, RED, TEAL, WHITE, WOOD, YELLOW, pale } from './palette.js';
-import { HEIGHT, WIDTH, circle, ellipse, gradient, group, path, polygon, radial } from './svg.js';
+import { HEIGHT, WIDTH, around, circle, ellipse, gradient, group, path, polygon, radial } from './svg.js';
 import { randomFrom, rect, scatter, stroked, times } from './svg.js';
 
 const clouds = () => [cloud(40, 56, 1.05), cloud(446, 40, 0.85)];
@@ -181,14 +181,25 @@ export function bunting(y = 8) {
   return [path(`M0 ${y}q120 32 240 0q120 32 240 0`, stroked(WHITE, 3)), times(12, flag)];
 }
 
+// Striped wallpaper with a row of small flowers between the stripes, a skirting board and a wooden floor.
 export function playroom(colour, floor = 700) {
+  const posy = (x, y) => [
+    times(5, (i) => circle(...around(x, y, 5.5, i * 72), 4.4, { fill: WHITE })),
+    circle(x, y, 3, { fill: colour.light }),
+  ];
+  const posies = times(Math.ceil(floor / 80), (row) =>
+    times(7, (column) => posy(column * 80, row * 80 + 56 + (column % 2) * 40)),
+  );
   return [
     wash([pale(colour.light, 0.25), pale(colour.light, 0.7)]),
     times(6, (i) => rect(i * 80 + 20, 0, 40, floor, { fill: WHITE, opacity: 0.22 })),
+    group({ opacity: 0.5 }, posies),
     bunting(),
     rect(0, floor, WIDTH, HEIGHT - floor, { fill: gradient(WOOD.light, WOOD.base) }),
     times(7, (i) => path(`M${i * 80} ${floor}L${i * 110 - 90} ${HEIGHT}`, stroked(WOOD.dark, 2, { opacity: 0.2 }))),
+    rect(0, floor + 2, WIDTH, 16, { fill: gradient([WOOD.dark, 0.25], [WOOD.dark, 0]) }),
     rect(0, floor - 12, WIDTH, 14, { fill: WHITE }),
+    rect(0, floor - 12, WIDTH, 3, { fill: colour.light, opacity: 0.8 }),
   ];
 }
 
