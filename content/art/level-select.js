@@ -42,7 +42,7 @@ const SCREENS = {
   12: { name: '走迷宫', colour: PINK, scale: 0.55, size: 64,
     scene: [kit.garden(), trail(kit.curveThrough(GARDEN_PATH), { width: 34 }), prop('house-with-garden', 300, 232, 100),
       prop('sunflower', 420, 330, 66), prop('tulip', 50, 520, 52), mascot(190, 630, 0.8), prop('snail', 290, 600, 46)] },
-  13: { name: '搭积木', colour: YELLOW, heading: RED, scale: 0.95, size: 90, lift: 2, darkNumber: true, scene: [kit.playroom(BLUE), prop('teddy-bear', 420, 786, 92)] },
+  13: { name: '搭积木', colour: YELLOW, heading: RED, scale: 0.95, size: 90, lift: 2, darkNumber: true, scene: [kit.playroom(BLUE), prop('locomotive', 250, 784, 64), prop('teddy-bear', 420, 786, 92)] },
   14: { name: '拼图', colour: BLUE, scale: 0.8, size: 90, scene: [kit.playroom(PINK), prop('puzzle-piece', 240, 782, 56), prop('framed-picture', 416, 786, 88)] },
   21: { name: '弹球打砖块', colour: YELLOW, heading: PURPLE, scale: 0.8, size: 84, lift: 8, darkNumber: true, scene: [kit.space(), icon('rocket', 424, 736, 78)] },
   22: { name: '颜色对对碰', colour: PINK, scale: 0.99, size: 96, lift: 3, darkNumber: true,
