@@ -76,6 +76,43 @@ TEST_F(FruitLink, TheFirstLevelsWaitOnATipAndBringOneSpecialKindEach) {
   EXPECT_THAT(specials, testing::AnyOf(ElementsAre(Kind::Column), ElementsAre(Kind::Column, Kind::Column)));
 }
 
+TEST_F(FruitLink, DuringTheIntroOnlyTheBackButtonAnswersAndTheClockWaits) {
+  app.launch("game23:6");
+  app.advance(1);
+  app.takeSounds();
+  app.tap(GameSence23::placeOf(25));
+  EXPECT_THAT(app.takeSounds(), IsEmpty());
+  app.advance(3.1);
+  EXPECT_THAT(app.all<Game23Fruit>(), SizeIs(kCells));
+  EXPECT_TRUE(app.heard("ef_ready_go.mp3"));
+  app.advance(180);
+  EXPECT_FALSE(app.screen<GameScene>().isOver());
+  app.advance(1);
+  EXPECT_TRUE(app.shows("resultbg_fail.png"));
+
+  app.launch("game23:6");
+  app.advance(1);
+  app.tap("btn_fallback.png");
+  EXPECT_EQ(app.transition(), Transition::FadeDown);
+}
+
+TEST_F(FruitLink, TheTargetWinsAtOnceTheBoardRefillsAndTakesNoMoreChains) {
+  start(1);
+  while (app.screen<GameScene>().state() == GameState::Playing) {
+    app.advance(0.5);
+    player.link(player.bestChain());
+  }
+  ASSERT_FALSE(app.screen<GameScene>().isOver());
+  EXPECT_TRUE(app.heard("ef_pass.mp3"));
+  EXPECT_TRUE(app.shows("game23_xiaochu_tishi_0.png"));
+  EXPECT_THAT(app.all<Game23Fruit>(), SizeIs(kCells));
+  const Vec2 fruit = GameSence23::placeOf(player.bestChain().at(0));
+  app.press(fruit);
+  EXPECT_EQ(bubbles(), 0);
+  app.release(fruit);
+  EXPECT_TRUE(app.advanceUntil([&] { return app.shows("resultbg_success.png"); }, 1));
+}
+
 TEST_F(FruitLink, GoingBackOneFruitUndoesItAndGoingBackFurtherReleases) {
   start(6);
   const std::vector<int> chain = threeInAChain();
