@@ -113,6 +113,21 @@ TEST_F(BallAndBricks, ABlockThatTwoBallsStrikeAtOnceGoesAndCountsOnce) {
   EXPECT_EQ(scene().state(), GameState::Playing);
 }
 
+TEST_F(BallAndBricks, TheTopWallSendsARisingBallBackFaster) {
+  openWith({{0, 8, kPlain}});
+  app.tap(percent(50, 5));
+  const auto& ball = dynamic_cast<const Actor&>(*player.pieces("game21_ball").at(0));
+  float rising = 0;  // the last upward speed before the bounce
+  const auto hasTurned = [&] {
+    if (ball.velocity().y < 0) return true;
+    rising = ball.velocity().y;
+    return false;
+  };
+  ASSERT_TRUE(app.advanceUntil(hasTurned, 2));
+  EXPECT_TRUE(app.heard("ef_pswall.mp3"));
+  EXPECT_NEAR(-ball.velocity().y, rising + 2, 0.5);
+}
+
 TEST_F(BallAndBricks, WoodTakesTwoHitsAndWallsNeedNone) {
   openWith({{7, 30, kWood}, {2, 8, kWall}, {3, 20, 9}});
   launchUntil("ef_pwood.mp3");
