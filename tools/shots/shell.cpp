@@ -41,6 +41,10 @@ const Tour kLevelSelect("levels", [](Driver& app, Album& album) {
     app.store(game.storeKey(), game.levelsPerPage / 2);
     app.open(game.asset(""));
     album.save(game.asset(""));
+    if (game.count == game.levelsPerPage) continue;
+    app.store(game.storeKey(), game.count);  // every level won: the last page, where nothing pulses
+    app.open(game.asset(""));
+    album.save(game.asset("-last"));
   }
 });
 
