@@ -76,7 +76,23 @@ export function faded(samples, secondsIn, secondsOut) {
   return result;
 }
 
-// Brings the sounding part to a mean level in dB, or as near as the peak allows.
+// Turns down the peaks above `ceiling` and nothing else. The gain falls and recovers over some tens of milliseconds on
+// either side of a peak, so that a click is made smaller without a crackle.
+export function limited(samples, ceiling) {
+  const step = 1 / count(0.04);
+  const gain = new Float32Array(samples.length);
+  for (let i = 0; i < samples.length; i++) gain[i] = Math.min(1, ceiling / Math.abs(samples[i]));
+  for (let i = 1; i < gain.length; i++) gain[i] = Math.min(gain[i], gain[i - 1] + step);
+  for (let i = gain.length - 2; i >= 0; i--) gain[i] = Math.min(gain[i], gain[i + 1] + step);
+  const result = new Float32Array(samples.length);
+  for (let i = 0; i < samples.length; i++) result[i] = samples[i] * gain[i];
+  return result;
+}
+
+// Brings the sounding part to a mean level in dB. A sound whose peaks stand far above it, like a knock or a
+// snap, has them limited by up to MOST_LIMITING, so that it is not left much quieter than the rest.
+const MOST_LIMITING = 2.5;
+
 export function levelled(samples, decibels) {
   const WINDOW = count(0.05);
   const windows = Array.from({ length: Math.ceil(samples.length / WINDOW) }, (_, i) =>
@@ -84,6 +100,7 @@ export function levelled(samples, decibels) {
   );
   const loudest = Math.max(...windows);
   const level = rms(windows.filter((window) => window >= loudest / 10));
-  const gain = Math.min(10 ** (decibels / 20) / level, HIGHEST_PEAK / peak(samples));
-  return amplified(samples, gain);
+  const gain = Math.min(10 ** (decibels / 20) / level, (MOST_LIMITING * HIGHEST_PEAK) / peak(samples));
+  const louder = amplified(samples, gain);
+  return gain * peak(samples) > HIGHEST_PEAK ? limited(louder, HIGHEST_PEAK) : louder;
 }

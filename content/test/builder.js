@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { icon, text } from '../art/kit/index.js';
 import { toZhuyin } from '../builder/pinyin.js';
-import { RATE } from '../builder/samples.js';
+import { RATE, levelled } from '../builder/samples.js';
 import { eachRow } from '../builder/tables.js';
 import { readLevels, tileMapXml, toLayers } from '../builder/tile-maps.js';
 import { english, mandarin } from '../builder/voice.js';
@@ -52,5 +52,28 @@ test('speech is audible and about as long as its words', async () => {
     const samples = await voice.render();
     assert.ok(samples.length > 0.8 * RATE && samples.length < 2.5 * RATE, `${samples.length / RATE} s`);
     assert.ok(samples.some((sample) => sample > 0.2));
+  }
+});
+
+test('a sound is levelled to its mean loudness, with a loud click limited but never past the ceiling', () => {
+  const dB = (value) => 20 * Math.log10(value);
+  const rmsOf = (samples) => Math.sqrt(samples.reduce((sum, sample) => sum + sample * sample, 0) / samples.length);
+  // A second of a 440 Hz tone, with a 1 ms click of full scale after 0.2 s where `click` is set.
+  const tone = (amplitude, click) => {
+    const samples = Float32Array.from({ length: RATE }, (_, i) => amplitude * Math.sin((2 * Math.PI * 440 * i) / RATE));
+    if (click) samples.fill(1, 0.2 * RATE, 0.201 * RATE);
+    return samples;
+  };
+  // [what, sound, how far below -20 dB the tone may end, how far below it must end]
+  const cases = [
+    ['a steady tone', tone(0.02, false), 0.2, 0],
+    ['a tone under a click', tone(0.1, true), 1, 0],
+    ['a fainter tone under a click, which would take 11 dB of limiting', tone(0.05, true), 3.3, 2.7],
+  ];
+  for (const [what, sound, most, least] of cases) {
+    const result = levelled(sound, -20);
+    const toneLevel = dB(rmsOf(result.subarray(0.5 * RATE)));
+    assert.ok(toneLevel > -20 - most && toneLevel <= -20 - least + 0.1, `${what}: ${toneLevel.toFixed(1)} dB`);
+    assert.ok(Math.max(...result.map(Math.abs)) <= 0.8 + 1e-6, `${what} goes past the ceiling`);
   }
 });
