@@ -7,6 +7,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+#endif
+
 namespace sprout {
 namespace {
 
@@ -47,6 +54,23 @@ Handle<SDL_Renderer> openRenderer(SDL_Window* window) {
   return {renderer, SDL_DestroyRenderer};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The graphics drivers keep memory that they never free. Once SDL unloads them, LeakSanitizer can no
+// longer see who holds it and calls it a leak; kept loaded until the process ends, it stays reachable.
+void keepDriversLoaded() {
+  std::vector<std::string> loaded;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* names) {
+        if (*library->dlpi_name) static_cast<std::vector<std::string>*>(names)->push_back(library->dlpi_name);
+        return 0;
+      },
+      &loaded);
+  for (const std::string& name : loaded) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepDriversLoaded() {}
+#endif
+
 }  // namespace
 
 Display::Libraries::Libraries() {
@@ -69,6 +93,7 @@ void Display::open(const std::string& title, Size size) {
   window_ = openWindow(title, fitToMonitor(size));
   renderer_ = openRenderer(window_.get());
   painter_ = Painter(renderer_.get());
+  keepDriversLoaded();
 }
 
 Rect Display::letterbox(Size content) const {
@@ -96,3 +121,14 @@ void Display::present() {
 }
 
 }  // namespace sprout
+
+#if defined(__SANITIZE_ADDRESS__)
+// The message bus library, which SDL uses for input methods, frees its last buffers only when the whole
+// process asks it to shut down.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif

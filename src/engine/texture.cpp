@@ -1,5 +1,6 @@
 #include "engine/texture.h"
 
+#include <SDL_thread.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -69,6 +70,7 @@ void TextureCache::runLoader(std::stop_token stop) {
     lock.lock();
     decoded_.push_back(std::move(job));
   }
+  SDL_TLSCleanup();  // a failed decoding left its error text there
 }
 
 Image TextureCache::decode(const std::string& name) const {
