@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/problems.h"
 
@@ -19,30 +17,6 @@ bool openMixer() {
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
-}
-
-// The system's sound libraries print a page of their own when they find no device.
-class QuietStderr {
- public:
-  QuietStderr() {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  ~QuietStderr() {
-    dup2(original_, STDERR_FILENO);
-    close(original_);
-  }
-
- private:
-  int original_ = dup(STDERR_FILENO);
-};
-
-template <class Function>
-auto quietly(Function function) {
-  const QuietStderr quiet;
-  return function();
 }
 
 }  // namespace
@@ -70,7 +44,7 @@ AudioPlayer::AudioPlayer(const Files& files) : files_(files) {
 void AudioPlayer::playMusic(const std::string& file, bool loop) {
   stopMusic();
   if (listener_) listener_(file);
-  music_ = {Mix_LoadMUS(files_.asset(file).c_str()), Mix_FreeMusic};
+  music_ = {quietly([&] { return Mix_LoadMUS(files_.asset(file).c_str()); }), Mix_FreeMusic};
   const double seconds = music_ ? Mix_MusicDuration(music_.get()) : 0;
   if (seconds <= 0 || Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) {
     return reportProblem("cannot load the sound " + file);
@@ -91,7 +65,7 @@ void AudioPlayer::setMusicVolume(float volume) {
 
 void AudioPlayer::preloadEffect(const std::string& file) {
   if (effects_.contains(file)) return;
-  effects_[file] = {Mix_LoadWAV(files_.asset(file).c_str()), Mix_FreeChunk};
+  effects_[file] = {quietly([&] { return Mix_LoadWAV(files_.asset(file).c_str()); }), Mix_FreeChunk};
   if (!effects_[file]) reportProblem("cannot load the sound " + file);
 }
 

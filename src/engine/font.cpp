@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 
 #include "engine/problems.h"
 
@@ -25,7 +27,35 @@ bool canBreakBetween(char32_t before, char32_t after) {
   return !isLatin(before) || !isLatin(after);
 }
 
+std::uint64_t bigEndian(const unsigned char* bytes, int count) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+  return value;
+}
+
+// FreeType opens a font whose end is cut off, and then draws nothing at all: each table that the font's
+// directory lists has to lie within the file.
+bool tablesFitIn(const Path& file) {
+  constexpr int kHeader = 12, kRecord = 16, kOffsetInRecord = 8, kLengthInRecord = 12;
+  constexpr std::uint64_t kCollection = 0x74746366;  // "ttcf", which FreeType checks alone
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, kHeader> header{};
+  if (!in.read(reinterpret_cast<char*>(header.data()), kHeader)) return false;
+  if (bigEndian(header.data(), 4) == kCollection) return true;
+  std::vector<unsigned char> records(bigEndian(&header[4], 2) * kRecord);
+  if (!in.read(reinterpret_cast<char*>(records.data()), std::ssize(records))) return false;
+  std::error_code error;
+  const std::uint64_t size = std::filesystem::file_size(file, error);
+  for (size_t at = 0; at < records.size(); at += kRecord) {
+    if (bigEndian(&records[at + kOffsetInRecord], 4) + bigEndian(&records[at + kLengthInRecord], 4) > size) {
+      return false;
+    }
+  }
+  return !error;
+}
+
 Handle<TTF_Font> open(const Path& file) {
+  if (!tablesFitIn(file)) return {};
   Handle<TTF_Font> font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
   if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   return font;

@@ -22,7 +22,7 @@ Color straight(Color c) {
 }  // namespace
 
 std::optional<Image> Image::load(const Path& file) {
-  Handle<SDL_Surface> surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+  Handle<SDL_Surface> surface(quietly([&] { return IMG_Load(file.c_str()); }), SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }

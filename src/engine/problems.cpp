@@ -1,6 +1,8 @@
 #include "engine/problems.h"
 
-#include <iostream>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <mutex>
 #include <set>
 
@@ -10,6 +12,8 @@ namespace {
 std::mutex mutex;
 std::set<std::string> reported;
 std::function<void(const std::string&)> currentSink;
+int quietCount = 0;
+int realStderr = STDERR_FILENO;  // while it is quiet, a copy of it
 
 }  // namespace
 
@@ -19,8 +23,26 @@ void reportProblem(const std::string& text) {
   if (currentSink) {
     currentSink(text);
   } else {
-    std::cerr << "sprout: " + text + '\n';
+    const std::string line = "sprout: " + text + '\n';
+    [[maybe_unused]] const ssize_t written = write(realStderr, line.data(), line.size());
   }
+}
+
+QuietStderr::QuietStderr() {
+  const std::scoped_lock lock(mutex);
+  if (quietCount++ > 0) return;
+  realStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+QuietStderr::~QuietStderr() {
+  const std::scoped_lock lock(mutex);
+  if (--quietCount > 0) return;
+  dup2(realStderr, STDERR_FILENO);
+  close(realStderr);
+  realStderr = STDERR_FILENO;
 }
 
 void setProblemSink(std::function<void(const std::string&)> sink) {

@@ -99,6 +99,13 @@ TEST_F(BadFiles, EachCostsOneReportAndNothingElse) {
   }
 }
 
+TEST_F(BadFiles, AFontCutShortIsReportedThoughItStillOpens) {
+  const std::string font = readFile(files().asset("fonts/huawenyuanti.ttf")).value();
+  app.overrideAsset("fonts/cut.ttf", font.substr(0, font.size() / 2));
+  scene.add<Label>("芽", TextStyle{.font = "fonts/cut.ttf"});
+  EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr("cut.ttf")));
+}
+
 TEST_F(BadFiles, ATextTableOfAnotherFormatGivesNoTexts) {
   std::string table = readFile(files().asset("strings.plist")).value();
   app.overrideAsset("strings.plist", table.replace(table.find("<integer>1"), 10, "<integer>2"));

@@ -30,12 +30,31 @@ TEST(Program, RefusesABadCommandLineWithOneLine) {
 
 TEST(Program, SaysOnceThatThereIsNoAudioDeviceAndGoesOn) {
   const TemporaryFolder data;
-  Process program({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none", Process::sprout(), "--assets",
-                   Driver::pack(), "--data-dir", data.path()});
+  Process program({"env", "-u", "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none",
+                   Process::sprout(), "--assets", Driver::pack(), "--data-dir", data.path()});
   EXPECT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }))
       << "the menu counts its visits";
   program.signal(SIGTERM);
   EXPECT_EQ(program.output(), "sprout: no audio device: playing without sound\n");
+  EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+}
+
+// The libraries under the engine print on their own about a damaged file; only the engine's line shows.
+TEST(Program, SaysInOneLineThatAPictureIsDamaged) {
+  const TemporaryFolder pack, data;
+  for (const auto& file : std::filesystem::directory_iterator(Driver::pack())) {
+    std::filesystem::create_symlink(file.path(), pack.path() / file.path().filename());
+  }
+  const std::string picture = readFile(Driver::pack() / "btn_exit.png").value();
+  std::filesystem::remove(pack.path() / "btn_exit.png");
+  writeFileAtomically(pack.path() / "btn_exit.png", picture.substr(0, picture.size() * 3 / 4));
+
+  Process program({"env", "-u", "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen",
+                   "SDL_AUDIODRIVER=dummy", Process::sprout(), "--assets", pack.path(), "--data-dir",
+                   data.path()});
+  EXPECT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.output(), "sprout: cannot load the picture btn_exit.png\n");
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
 }
 
