@@ -43,20 +43,37 @@ function tip() {
   ];
 }
 
+// The console along the bottom: a sunken socket under each lane for its colour wheel, and a few stars between.
+function launcher() {
+  const { PURPLE } = kit;
+  const socket = (i) => {
+    const [x, y, width, height] = [i * 120 + 22, 40, 76, 94];
+    return [
+      rect(x - 3, y - 3, width + 6, height + 6, { rx: 33, fill: WHITE, opacity: 0.35 }),
+      rect(x, y, width, height, { rx: 30, fill: kit.gradient(PURPLE.dark, kit.blend(PURPLE.dark, PURPLE.base, 0.5)) }),
+      rect(x + 6, y + height - 14, width - 12, 8, { rx: 4, fill: PURPLE.light, opacity: 0.35 }),
+    ];
+  };
+  const twinkle = (i) => kit.sparkle(120 * (i + 1), 70 + (i % 2) * 40, 7, WHITE, 0.7);
+  return [
+    rect(0, 6, kit.WIDTH, 142, { fill: kit.gradient(PURPLE.light, PURPLE.base) }),
+    rect(0, 12, kit.WIDTH, 14, { fill: WHITE, opacity: 0.18 }),
+    [
+      path('M0 5H480', stroked(WHITE, 8)),
+      path('M0 5H480', stroked(RED.base, 8, { strokeDasharray: '15 15', strokeLinecap: 'butt' })),
+    ],
+    times(4, socket),
+    times(3, twinkle),
+  ];
+}
+
 export default function (pack) {
   const lanes = times(4, (i) => rect(i * 120 + 5, 100, 110, 580, { rx: 18, fill: WHITE, opacity: 0.2 }));
   pack.picture('game22_gamebg.png', kit.WIDTH, kit.HEIGHT, kit.cloudland(['#5FC8F5', '#BDF0FF', '#FFF3D6']), [
     group({ opacity: 0.45 }, kit.rainbow(240, 690, 230, 18)),
     lanes,
   ]);
-  pack.picture('game22_game_bottom.png', kit.WIDTH, 148, [
-    rect(0, 6, kit.WIDTH, 142, { fill: kit.gradient(kit.PURPLE.light, kit.PURPLE.base) }),
-    [
-      path('M0 5H480', stroked(WHITE, 8)),
-      path('M0 5H480', stroked(RED.base, 8, { strokeDasharray: '15 15', strokeLinecap: 'butt' })),
-    ],
-    times(4, (i) => rect(i * 120 + 22, 40, 76, 94, { rx: 30, fill: kit.PURPLE.dark, opacity: 0.45 })),
-  ]);
+  pack.picture('game22_game_bottom.png', kit.WIDTH, 148, launcher());
   // The margin above and below makes a fire button easier to hit.
   COLOURS.forEach((colour, i) =>
     pack.picture(`game22_block${i + 1}.png`, 166, 64, group({ x: 83, y: 32 }, block(colour))),
