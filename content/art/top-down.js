@@ -23,7 +23,9 @@ const sprinkle = (x, y, i) =>
 
 // What covers the top of a wall, as path data that goes on from tile to tile.
 const BRICKS = 'M-40-30h80M-40-10h80M-40 10h80M-40 30h80M-20-30v20m0 20v20M20-40v10m0 20v20m0 20v10';
-const SCALLOPS = 'M-34-22q7 9 14 0q7 9 14 0M6 18q7 9 14 0q7 9 14 0';
+// Scallops: rows of rounded tops, every other row shifted by half of one, like the leaves of a hedge.
+const scallopRow = (y, shift) => `M${-HALF - shift} ${y}${'a10 10 0 0 1 20 0'.repeat(5)}`;
+const SCALLOPS = [-24, -4, 16, 36].map((y, row) => scallopRow(y, (row % 2) * 10)).join('');
 
 // `road` is for the race and `floor` and `trail` for the tanks; `props` are the icons that stand on the walls.
 // prettier-ignore
