@@ -12,7 +12,7 @@ const EFFECTS = {
   }),
   ef_boon: effect(mix([0, puff(0.22, 1200)], [0, notes(drum, 'C'), 0.7]), { longest: 0.35, decibels: -25 }),
   ef_hurt: effect(
-    mix([0, synth('0.25 triangle 520/260 tremolo 24 70 fade q 0.005 0.25 0.1')], [0, notes(pizzicato, 'E')]),
+    mix([0, synth('0.25 triangle 520-260 tremolo 24 70 fade q 0.005 0.25 0.1')], [0, notes(pizzicato, 'E')]),
     { longest: 0.45 },
   ),
   ef_die2: effect(mix([0, puff(0.4, 800)], [0.12, notes(tuba, 'G,E,C,3', 0.17)]), { longest: 1.2 }),

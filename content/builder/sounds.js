@@ -36,8 +36,19 @@ export function notes(instrument, abc, seconds = 0.1) {
   return { recipe: [header, abc], render: () => perform(`${header}\n${abc}\n`) };
 }
 
-// The arguments of sox's "synth", with any further sox effects.
+// sox draws a falling "from/to" sweep of any wave but a sine as a slow drift with no tone in it; "from-to" is the
+// same sweep, drawn right.
+const BROKEN_SWEEP = /(square|triangle|sawtooth|trapezium) (\d+)\/(\d+)/;
+
+function refuseBrokenSweep(words) {
+  const [, wave, from, to] = words.match(BROKEN_SWEEP) ?? [];
+  if (Number(from) > Number(to)) throw new Error(`"${wave} ${from}/${to}" makes no tone: write ${from}-${to}`);
+}
+
+// The arguments of sox's "synth", with any further sox effects. A sweep from one frequency to another is written
+// "from:to" (in even steps) or "from-to" (in equal ratios).
 export function synth(words) {
+  refuseBrokenSweep(words);
   const args = ['-R', '-V1', '-r', RATE, '-n', ...RAW, '-', 'synth', ...words.split(' ')];
   return { recipe: words, render: async () => fromBytes(await run('sox', args)) };
 }

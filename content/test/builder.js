@@ -5,6 +5,7 @@ import { toZhuyin } from '../builder/pinyin.js';
 import { RATE, levelled } from '../builder/samples.js';
 import { eachRow } from '../builder/tables.js';
 import { readLevels, tileMapXml, toLayers } from '../builder/tile-maps.js';
+import { synth } from '../builder/sounds.js';
 import { english, mandarin } from '../builder/voice.js';
 
 test('pinyin is spelled in zhuyin, the irregular syllables too', () => {
@@ -76,4 +77,16 @@ test('a sound is levelled to its mean loudness, with a loud click limited but ne
     assert.ok(toneLevel > -20 - most && toneLevel <= -20 - least + 0.1, `${what}: ${toneLevel.toFixed(1)} dB`);
     assert.ok(Math.max(...result.map(Math.abs)) <= 0.8 + 1e-6, `${what} goes past the ceiling`);
   }
+});
+
+test('a falling sweep is a tone on every wave, and the way of writing it that sox draws wrongly is refused', async () => {
+  // Crossings of zero in 0.3 s of a sweep from 600 to 300 Hz: about 2 × 0.3 × 430.
+  for (const wave of ['sine', 'triangle', 'sawtooth', 'square']) {
+    const samples = await synth(`0.3 ${wave} 600-300`).render();
+    let crossings = 0;
+    for (let i = 1; i < samples.length; i++) crossings += samples[i - 1] < 0 !== samples[i] < 0;
+    assert.ok(crossings > 220 && crossings < 300, `${wave}: ${crossings} crossings`);
+  }
+  assert.throws(() => synth('0.3 triangle 600/300'), /600-300/);
+  assert.doesNotThrow(() => synth('0.3 triangle 300/600'));
 });
