@@ -85,6 +85,23 @@ function home() {
 }
 
 // The cards are pinned to a notice board under a rainbow.
+// A pin board of cork in a wooden frame: speckled, and shaded under the frame, so the cards stand out on it.
+function corkBoard(width, height) {
+  const inset = 11;
+  const [w, h] = [width - 2 * inset, height - 2 * inset - 8];
+  const speck = (x, y, random, i) =>
+    kit.ellipse(x, y, random(1.5, 3.5), random(1, 2.5), { fill: i % 3 ? '#C98F52' : '#F6D7A6', opacity: 0.55 });
+  const inside = rect(inset, inset, w, h, { rx: 16 });
+  return [
+    kit.panel(width, height, WOOD, { frame: 6, fill: '#E7BF88' }),
+    kit.clipped(
+      inside,
+      kit.scatter(65, 200, [inset, inset, inset + w, inset + h], speck),
+      rect(inset, inset, w, 18, { fill: kit.gradient([WOOD.dark, 0.25], [WOOD.dark, 0]) }),
+    ),
+  ];
+}
+
 function nature() {
   const post = (x) => rect(x - 9, 680, 18, 84, { rx: 6, ...solid(WOOD) });
   const pin = (i) => {
@@ -102,12 +119,7 @@ function nature() {
     [kit.cloud(50, 150, 0.8, 0.8), icon('snow-capped-mountain', 30, 420, 150), icon('mountain', 456, 430, 140)],
     [kit.hill(470, ['#C4EE94', '#A5DF6E']), kit.tree(36, 580, 0.9), kit.tree(448, 560, 0.8)],
     [kit.hill(640, ['#8AD456', '#47A735'], { seed: 2 }), kit.greenery(4, 26, [10, 660, 470, 790])],
-    [
-      post(150),
-      post(330),
-      group({ x: 78, y: 226 }, kit.panel(324, 496, WOOD, { frame: 6, fill: '#F8DFB0' })),
-      times(9, pin),
-    ],
+    [post(150), post(330), group({ x: 78, y: 226 }, corkBoard(324, 496)), times(9, pin)],
     [kit.groundShadow(426, 784, 32), mascot(426, 786, 0.64)],
     heading('大自然', TEAL),
   ];
