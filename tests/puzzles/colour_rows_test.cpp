@@ -47,12 +47,21 @@ TEST_F(ColourRows, OnlyTheRowsColourInItsGapClearsIt) {
   EXPECT_EQ(lowestGap(app), nullptr);
 }
 
-TEST_F(ColourRows, IsLostWhenARowReachesTheBottom) {
+TEST_F(ColourRows, IsLostWhenARowReachesTheBottomAndThenTakesNoShots) {
   app.launch("game22:9");
   app.advance(15.3);
   EXPECT_EQ(scene().state(), GameState::Playing);
   app.advance(0.4);
-  EXPECT_EQ(scene().state(), GameState::Lost);
+  ASSERT_EQ(scene().state(), GameState::Lost);
+  ASSERT_FALSE(scene().isOver());
+  app.takeSounds();
+  for (const float x : {60, 180, 300, 420}) {
+    app.tap(Vec2(x, percent(0, 5).y));
+    app.tap(Vec2(x, percent(0, 13).y));
+  }
+  EXPECT_THAT(app.takeSounds(), IsEmpty());
+  app.tap("btn_fallback.png");
+  EXPECT_EQ(app.transition(), Transition::FadeDown);
 }
 
 }  // namespace
