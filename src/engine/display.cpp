@@ -117,6 +117,7 @@ Size Display::pointSize() const {
 }
 
 void Display::present() {
+  painter_.flush();
   SDL_RenderPresent(renderer_.get());
 }
 

@@ -30,6 +30,24 @@ Painter::Quad corners(const Rect& target, const Transform& toDevice, const Rect&
            {toDevice.apply(Vec2(target.x, target.y)), {source.x, source.maxY()}, tint}}};
 }
 
+Rect boundsOf(const Painter::Quad& quad) {
+  const auto [left, right] =
+      std::ranges::minmax(quad, {}, [](const Painter::Vertex& v) { return v.device.x; });
+  const auto [top, bottom] =
+      std::ranges::minmax(quad, {}, [](const Painter::Vertex& v) { return v.device.y; });
+  return {left.device.x, top.device.y, right.device.x - left.device.x, bottom.device.y - top.device.y};
+}
+
+Rect united(const Rect& a, const Rect& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
+
+// Whether two areas share a pixel. Areas that only touch cover different pixels.
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
+
 // An upright picture at its own size stays sharp only on whole pixels.
 void snapToPixels(Painter::Quad& quad, const Rect& source) {
   constexpr float kTolerance = 0.01f;
@@ -59,25 +77,21 @@ void Painter::draw(Texture& texture, const Rect& source, const Rect& target, con
 }
 
 void Painter::drawQuad(Texture& texture, const Quad& quad) {
-  SDL_Texture* uploaded = upload(texture);
-  if (!uploaded) return;
+  if (!upload(texture)) return;
   // Without a graphics card, not blending a background saves a third of the frame.
-  if (texture.isOpaque_ && std::ranges::all_of(quad, [](const Vertex& v) { return v.tint.a == 255; })) {
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
-  } else {
-    blendPremultiplied(uploaded);
-  }
+  const bool isOpaque =
+      texture.isOpaque_ && std::ranges::all_of(quad, [](const Vertex& v) { return v.tint.a == 255; });
   Quad tinted = quad;
   for (Vertex& vertex : tinted) vertex.tint = premultiplied(vertex.tint);
-  submit(uploaded, tinted);
+  queue(texture.shared_from_this(), isOpaque, tinted);
 }
 
 void Painter::fill(const Rect& target, const Transform& toDevice, Color color) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  submit(nullptr, corners(target, toDevice, {}, color));
+  queue(nullptr, false, corners(target, toDevice, {}, color));
 }
 
 void Painter::clear(Color color) {
+  flush();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
@@ -102,8 +116,10 @@ void Painter::withClip(const Rect& device, const std::function<void()>& paint) {
   const SDL_Rect wanted = whole(device);
   SDL_Rect inner;
   if (!SDL_IntersectRect(&outer, &wanted, &inner)) return;
+  flush();
   SDL_RenderSetClipRect(renderer_, &inner);
   paint();
+  flush();
   SDL_RenderSetClipRect(renderer_, wasClipped ? &outer : nullptr);
 }
 
@@ -118,12 +134,15 @@ TexturePtr Painter::makeCanvas(Size size) {
 
 void Painter::withCanvas(Texture& canvas, const std::function<void()>& paint) {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  flush();
   if (!canvas.uploaded_ || SDL_SetRenderTarget(renderer_, canvas.uploaded_.get()) != 0) return;
   paint();
+  flush();
   SDL_SetRenderTarget(renderer_, previous);
 }
 
 Image Painter::readPixels() {
+  flush();
   SDL_Rect area;
   SDL_RenderGetViewport(renderer_, &area);
   Image image(area.w, area.h);
@@ -140,15 +159,53 @@ SDL_Texture* Painter::upload(Texture& texture) {
   return texture.uploaded_.get();
 }
 
-void Painter::submit(SDL_Texture* texture, const Quad& quad) {
+void Painter::queue(TexturePtr texture, bool isOpaque, const Quad& quad) {
+  // Looking further back finds little more and costs a test for every quad on the way.
+  constexpr int kLookBack = 8;
+  const Rect bounds = boundsOf(quad);
+  const auto isInTheWay = [&](const Batch& batch) {
+    return overlap(batch.all, bounds) &&
+           std::ranges::any_of(batch.bounds, [&](const Rect& each) { return overlap(each, bounds); });
+  };
+  for (int i = std::ssize(batches_) - 1; i >= 0 && i >= std::ssize(batches_) - kLookBack; --i) {
+    Batch& batch = batches_[i];
+    if (batch.texture == texture && batch.isOpaque == isOpaque) {
+      batch.quads.push_back(quad);
+      batch.bounds.push_back(bounds);
+      batch.all = united(batch.all, bounds);
+      return;
+    }
+    if (isInTheWay(batch)) break;
+  }
+  batches_.push_back({std::move(texture), isOpaque, {quad}, {bounds}, bounds});
+}
+
+void Painter::flush() {
+  for (const Batch& batch : batches_) submit(batch);
+  batches_.clear();
+}
+
+void Painter::submit(const Batch& batch) {
+  SDL_Texture* texture = batch.texture ? batch.texture->uploaded_.get() : nullptr;
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else if (batch.isOpaque) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  } else {
+    blendPremultiplied(texture);
+  }
   constexpr std::array kTriangles = {0, 1, 2, 0, 2, 3};
-  std::array<SDL_Vertex, 4> vertices;
-  std::ranges::transform(quad, vertices.begin(), [](const Vertex& v) {
-    return SDL_Vertex{
-        {v.device.x, v.device.y}, {v.tint.r, v.tint.g, v.tint.b, v.tint.a}, {v.source.x, v.source.y}};
-  });
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), vertices.size(), kTriangles.data(),
-                     kTriangles.size());
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  for (const Quad& quad : batch.quads) {
+    for (const int corner : kTriangles) indices.push_back(static_cast<int>(vertices.size()) + corner);
+    for (const Vertex& v : quad) {
+      vertices.push_back(
+          {{v.device.x, v.device.y}, {v.tint.r, v.tint.g, v.tint.b, v.tint.a}, {v.source.x, v.source.y}});
+    }
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 }  // namespace sprout

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/texture.h"
 
@@ -41,12 +42,26 @@ class Painter {
   void withCanvas(Texture& canvas, const std::function<void()>& paint);
 
   Image readPixels();
+  // Hands the waiting quads to the renderer; presenting and reading pixels need it first.
+  void flush();
 
  private:
+  // Quads of one texture wait together, to go to the renderer in one call, which saves much of a frame
+  // without a graphics card. A quad may overtake a batch that none of its quads overlaps.
+  struct Batch {
+    TexturePtr texture;  // none for a fill
+    bool isOpaque = false;
+    std::vector<Quad> quads;
+    std::vector<Rect> bounds;  // of each quad, in device pixels
+    Rect all;
+  };
+
   SDL_Texture* upload(Texture& texture);
-  void submit(SDL_Texture* texture, const Quad& quad);
+  void queue(TexturePtr texture, bool isOpaque, const Quad& quad);
+  void submit(const Batch& batch);
 
   SDL_Renderer* renderer_;
+  std::vector<Batch> batches_;
 };
 
 }  // namespace sprout

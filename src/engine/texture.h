@@ -17,7 +17,7 @@ struct SDL_Texture;
 
 namespace sprout {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // An empty image makes a texture that draws nothing.
   Texture(std::string name, Image image);

@@ -24,12 +24,17 @@ TEST_F(Drawing, RotatesClockwiseAndPlacesChildrenFromTheBottomLeft) {
 }
 
 TEST_F(Drawing, GoesByDepthThenByOrderOfAdding) {
+  const std::string green = picture(10, 10, kGreen);
   Sprite& red = addSprite(scene, picture(10, 10, kRed), {5, 5}, {.z = 1});
-  addSprite(scene, picture(10, 10, kGreen), {5, 5});
+  addSprite(scene, green, {5, 5});
   addSprite(scene, picture(10, 10, kBlue), {5, 5});
   EXPECT_THAT(pixel(5, 5), LooksLike(kRed));
   red.setZOrder(-1);
   EXPECT_THAT(pixel(5, 5), LooksLike(kBlue));
+  // Quads of one picture are drawn together, but not past another that they overlap.
+  addSprite(scene, green, {8, 8});
+  EXPECT_THAT(pixel(8, 8), LooksLike(kGreen));
+  EXPECT_THAT(pixel(2, 2), LooksLike(kBlue));
 }
 
 TEST_F(Drawing, FlipsFadesAndFiltersWithoutADarkFringe) {
