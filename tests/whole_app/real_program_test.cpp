@@ -128,18 +128,20 @@ TEST_F(KillingTheProgram, LosesNothingThatWasStoredBefore) {
 
   const std::array<std::string, 3> targets = {"settings.txt.new", ".png.new", "-journal"};
   const int kills = numberFromEnvironment("SPROUT_KILLS", targets.size());
-  int midWrite = 0;
+  std::map<std::string, int> midWrite;
   for (int kill = 0; kill < kills; ++kill) {
     const int levels = storedByProgram(kProgress);
     const size_t characters = storedCharacters();
     const std::string& target = targets[kill % targets.size()];
     for (const Path& draft : filesEndingIn(".new")) std::filesystem::remove(draft);
     target == targets[0] ? winALevel() : writeACharacter();
-    midWrite += killWhileItWrites(target, std::chrono::microseconds(kill / targets.size() % 4 * 700));
+    midWrite[target] += killWhileItWrites(target, std::chrono::microseconds(kill / targets.size() % 4 * 700));
     ASSERT_GE(storedByProgram(kProgress), levels) << "kill " << kill;
     ASSERT_GE(storedCharacters(), characters) << "kill " << kill;
   }
-  std::cout << midWrite << " of " << kills << " kills came in the middle of a write\n";
+  std::cout << "of " << kills << " kills, these came in the middle of a write:";
+  for (const auto& [target, count] : midWrite) std::cout << ' ' << count << " of a " << target;
+  std::cout << '\n';
 }
 
 }  // namespace
