@@ -48,15 +48,18 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
 }
 
-// An upright picture at its own size stays sharp only on whole pixels.
-void snapToPixels(Painter::Quad& quad, const Rect& source) {
+// A picture at its own size stays sharp only on whole pixels. Says whether it is upright there, and so
+// shows each of its pixels on one of the device's.
+bool snapToPixels(Painter::Quad& quad, const Rect& source) {
   constexpr float kTolerance = 0.01f;
   const Vec2 corner = quad[0].device;
   const Vec2 ownSize(std::abs(source.width), std::abs(source.height));
-  if (distance(quad[2].device - corner, ownSize) > kTolerance) return;
+  if (distance(quad[2].device - corner, ownSize) > kTolerance) return false;
+  const bool isUpright = std::abs(quad[1].device.y - corner.y) <= kTolerance;
   const Vec2 shift =
       Vec2(std::floor(corner.x + 0.5f + kTolerance), std::floor(corner.y + 0.5f + kTolerance)) - corner;
   for (Painter::Vertex& vertex : quad) vertex.device += shift;
+  return isUpright;
 }
 
 }  // namespace
@@ -72,22 +75,22 @@ void Painter::draw(Texture& texture, const Rect& source, const Rect& target, con
   const Rect share(source.x / size.width, source.y / size.height, source.width / size.width,
                    source.height / size.height);
   Quad quad = corners(target, toDevice, share, tint);
-  snapToPixels(quad, source);
-  drawQuad(texture, quad);
+  const bool isWhole = snapToPixels(quad, source);
+  drawQuad(texture, quad, isWhole);
 }
 
-void Painter::drawQuad(Texture& texture, const Quad& quad) {
+void Painter::drawQuad(Texture& texture, const Quad& quad, bool isWhole) {
   if (!upload(texture)) return;
   // Without a graphics card, not blending a background saves a third of the frame.
   const bool isOpaque =
       texture.isOpaque_ && std::ranges::all_of(quad, [](const Vertex& v) { return v.tint.a == 255; });
   Quad tinted = quad;
   for (Vertex& vertex : tinted) vertex.tint = premultiplied(vertex.tint);
-  queue(texture.shared_from_this(), isOpaque, tinted);
+  queue(texture.shared_from_this(), isOpaque, isWhole, tinted);
 }
 
 void Painter::fill(const Rect& target, const Transform& toDevice, Color color) {
-  queue(nullptr, false, corners(target, toDevice, {}, color));
+  queue(nullptr, false, false, corners(target, toDevice, {}, color));
 }
 
 void Painter::clear(Color color) {
@@ -159,7 +162,7 @@ SDL_Texture* Painter::upload(Texture& texture) {
   return texture.uploaded_.get();
 }
 
-void Painter::queue(TexturePtr texture, bool isOpaque, const Quad& quad) {
+void Painter::queue(TexturePtr texture, bool isOpaque, bool isWhole, const Quad& quad) {
   // Looking further back finds little more and costs a test for every quad on the way.
   constexpr int kLookBack = 8;
   const Rect bounds = boundsOf(quad);
@@ -169,7 +172,7 @@ void Painter::queue(TexturePtr texture, bool isOpaque, const Quad& quad) {
   };
   for (int i = std::ssize(batches_) - 1; i >= 0 && i >= std::ssize(batches_) - kLookBack; --i) {
     Batch& batch = batches_[i];
-    if (batch.texture == texture && batch.isOpaque == isOpaque) {
+    if (batch.texture == texture && batch.isOpaque == isOpaque && batch.isWhole == isWhole) {
       batch.quads.push_back(quad);
       batch.bounds.push_back(bounds);
       batch.all = united(batch.all, bounds);
@@ -177,7 +180,7 @@ void Painter::queue(TexturePtr texture, bool isOpaque, const Quad& quad) {
     }
     if (isInTheWay(batch)) break;
   }
-  batches_.push_back({std::move(texture), isOpaque, {quad}, {bounds}, bounds});
+  batches_.push_back({std::move(texture), isOpaque, isWhole, {quad}, {bounds}, bounds});
 }
 
 void Painter::flush() {
@@ -187,6 +190,12 @@ void Painter::flush() {
 
 void Painter::submit(const Batch& batch) {
   SDL_Texture* texture = batch.texture ? batch.texture->uploaded_.get() : nullptr;
+  if (texture && batch.texture->isWhole_ != batch.isWhole) {
+    // The renderer applies a texture's filter when it draws, so what it holds goes first.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, batch.isWhole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    batch.texture->isWhole_ = batch.isWhole;
+  }
   if (!texture) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   } else if (batch.isOpaque) {

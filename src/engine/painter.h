@@ -29,7 +29,8 @@ class Painter {
 
   // Draws `source` (pixels from the texture's top left; a negative extent mirrors) over `target`.
   void draw(Texture& texture, const Rect& source, const Rect& target, const Transform& toDevice, Color tint);
-  void drawQuad(Texture& texture, const Quad& quad);
+  // A quad that shows the texture at its own size on whole pixels (`isWhole`) needs no filtering.
+  void drawQuad(Texture& texture, const Quad& quad, bool isWhole = false);
   void fill(const Rect& target, const Transform& toDevice, Color color);
   void clear(Color color);
 
@@ -51,13 +52,14 @@ class Painter {
   struct Batch {
     TexturePtr texture;  // none for a fill
     bool isOpaque = false;
+    bool isWhole = false;
     std::vector<Quad> quads;
     std::vector<Rect> bounds;  // of each quad, in device pixels
     Rect all;
   };
 
   SDL_Texture* upload(Texture& texture);
-  void queue(TexturePtr texture, bool isOpaque, const Quad& quad);
+  void queue(TexturePtr texture, bool isOpaque, bool isWhole, const Quad& quad);
   void submit(const Batch& batch);
 
   SDL_Renderer* renderer_;

@@ -31,7 +31,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string name_;
   Size size_;
   bool isOpaque_;
-  Image image_;  // until the first drawing moves it to the graphics card
+  bool isWhole_ = false;  // whether it is drawn unfiltered, at its own size
+  Image image_;           // until the first drawing moves it to the graphics card
   Handle<SDL_Texture> uploaded_;
 };
 
