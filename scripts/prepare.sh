@@ -7,7 +7,17 @@ step() { printf '\033[1;32m==>\033[0m %s\n' "$*" >&2; }
 # The packages of packages.txt whose use matches the pattern.
 packages() { awk -v use="^($1)\$" '!/^#/ && $2 ~ use { print $1 }' "$root/packages.txt"; }
 
-as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+# Runs a command as root: through sudo where it is installed, else through su, which asks for root's password.
+as_root() {
+  if [ "$(id -u)" = 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    step "This needs root, and sudo is missing: su asks for root's password"
+    su root -c "$(printf '%q ' "$@")"
+  fi
+}
 
 is_debian_12() { (. /etc/os-release && [ "$ID" = debian ] && [ "${VERSION_ID:-}" = 12 ]) 2>/dev/null; }
 
@@ -39,9 +49,11 @@ install_packages() {
     exit 1
   fi
   step "Installing $missing"
-  update_package_lists
-  # shellcheck disable=SC2086
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+  # In one call, so that su asks for the password only once.
+  # shellcheck disable=SC2016,SC2086
+  as_root sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"' \
+    sh $missing
+  lists_updated=yes
 }
 
 unpack_packages() {
