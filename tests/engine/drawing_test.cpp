@@ -47,6 +47,16 @@ TEST_F(Drawing, FlipsFadesAndFiltersWithoutADarkFringe) {
   EXPECT_THAT(pixel(55, 100), LooksLike(Color{127, 127, 255}));
 }
 
+TEST_F(Drawing, APictureAtItsOwnSizeIsSharpWhileAScaledCopyOfItIsSmooth) {
+  const std::string halves = picture(2, 2, kRed, kBlue);
+  addSprite(scene, halves, {300, 300}, {.scale = 50});
+  addSprite(scene, halves, {100.5, 100.5});
+  addSprite(scene, halves, {200, 300}, {.scale = 50});
+  EXPECT_THAT(pixel(100, 100), LooksLike(kRed));
+  EXPECT_THAT(pixel(101, 100), LooksLike(kBlue));
+  for (const int x : {200, 300}) EXPECT_THAT(pixel(x, 300), LooksLike(Color{127, 0, 127})) << x;
+}
+
 TEST_F(Drawing, AProgressBarShowsTheLeftPartOfItsPicture) {
   auto& bar = place(scene, std::make_unique<ProgressTimer>(picture(100, 10, kRed, kBlue)), {50, 5});
   bar.runAction(progressTo(1, 100));
