@@ -17,9 +17,9 @@ void run(const Options& options) {
   AppLauncher application([opening = options.opening] {
     return opening ? routes::open(*opening->game, opening->level) : routes::menu();
   });
-  // The loading screen's pictures decode while the window opens, which takes as long.
-  application.onLaunch();
+  // The window opens first, so that the loading screen shows while its pictures decode.
   display.open("小芽快乐学习乐园", config.windowSize);
+  application.onLaunch();
   MainLoop(engine, application).run();
 }
 
