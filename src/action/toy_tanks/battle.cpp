@@ -26,6 +26,9 @@ constexpr Burst kEnemyBurst{"game3_enemyboon_", 11, 0.5f};
 constexpr Burst kEnemyBulletBurst{"game3_enemybuttle_boon_", 7, 1};
 constexpr Burst kHeroBurst{"game3_heroboon_", 7, 0.8f};
 
+constexpr std::array kBursts = {&kMuzzleSmoke, &kHeroBulletBurst, &kEnemyBurst, &kEnemyBulletBurst,
+                                &kHeroBurst};
+
 // Where the actor is, and just above it.
 void show(const Burst& burst, const Actor& actor) {
   runAnimOnce(*actor.parent(), burst.prefix, burst.frames, actor.position(), burst.scale, 0.1,
@@ -138,6 +141,14 @@ void GameSence3::enemyFire(const Game3Enemy& enemy) {
 }
 
 // One life at a time: if a prize passes two prices, the next prize brings the second life.
+void GameSence3::keepBurstPictures() {
+  for (const Burst* burst : kBursts) {
+    for (const Frame& frame : numberedFrames(burst->prefix, burst->frames)) {
+      burstPictures.push_back(textures().get(frame.image));
+    }
+  }
+}
+
 void GameSence3::addMoney(int amount) {
   money += amount;
   updateMoneyLabel(money);

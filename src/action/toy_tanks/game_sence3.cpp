@@ -41,6 +41,7 @@ bool GameSence3::build() {
   addHud();
   initPhysics();
   if (!loadLevel()) return false;
+  keepBurstPictures();
   updateEnemyNumLabel(std::ssize(enemies));
   setSceneScrollPosition(hero->position());
   return true;

@@ -55,6 +55,8 @@ class GameSence3 : public PhysicsScene {
   Bullet& launch(std::unique_ptr<Bullet> bullet, const Game3Tank& shooter, Heading heading, Size metres,
                  Group group);
 
+  // Decodes every explosion's frames now, so that the first one in play does not hold up its frame.
+  void keepBurstPictures();
   void addMoney(int amount);
   void playAddPointAnimam(Vec2 position, int amount);
 
@@ -72,6 +74,7 @@ class GameSence3 : public PhysicsScene {
   Label* moneyLabel = nullptr;
   Sprite* fireButton = nullptr;
   Game3Joystick* joystick = nullptr;
+  std::vector<TexturePtr> burstPictures;
 };
 
 }  // namespace sprout
