@@ -11,7 +11,7 @@ const SCREENS = [
   'reading-game51-first',
   'cards-game61-dialog',
   'handwriting-written',
-  'game55-help',
+  'game55-right',
   'game56-popped',
   'eat-and-grow-12-play3',
   'car-park-play',
