@@ -17,9 +17,12 @@ void run(const Options& options) {
   AppLauncher application([opening = options.opening] {
     return opening ? routes::open(*opening->game, opening->level) : routes::menu();
   });
-  // The window opens first, so that the loading screen shows while its pictures decode.
-  display.open("小芽快乐学习乐园", config.windowSize);
+  // The loading screen's pictures decode while the window opens, which takes about as long; the loading
+  // screen is then shown at once, before the first frame delivers what was decoded.
   application.onLaunch();
+  display.open("小芽快乐学习乐园", config.windowSize);
+  engine.director.draw();
+  display.present();
   MainLoop(engine, application).run();
 }
 
