@@ -2,7 +2,7 @@
 // whether the board is solved.
 #pragma once
 
-#include "action/frame/game_scene.h"
+#include "frame/game_scene.h"
 
 namespace sprout {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levelselect/page.h"
+#include "common/page.h"
 
 namespace sprout {
 namespace {

@@ -1,5 +1,5 @@
-#include "action/frame/actor.h"
-#include "action/frame/game_scene.h"
+#include "frame/actor.h"
+#include "frame/game_scene.h"
 #include "support/app_test.h"
 #include "support/players/paddler.h"
 

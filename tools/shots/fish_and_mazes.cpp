@@ -1,4 +1,4 @@
-#include "action/frame/game_scene.h"
+#include "frame/game_scene.h"
 #include "shots/tour.h"
 #include "support/players/fish_player.h"
 #include "support/players/maze_player.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "action/frame/actor.h"
+#include "frame/actor.h"
 #include "support/driver.h"
 
 namespace sprout {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "action/frame/vehicle.h"
+#include "frame/vehicle.h"
 
 namespace sprout {
 

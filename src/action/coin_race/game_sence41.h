@@ -5,7 +5,7 @@
 #include <array>
 
 #include "action/coin_race/cars.h"
-#include "action/frame/physics_scene.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

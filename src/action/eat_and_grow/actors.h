@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "action/frame/actor.h"
-#include "action/frame/game_scene.h"
+#include "frame/actor.h"
+#include "frame/game_scene.h"
 
 namespace sprout {
 

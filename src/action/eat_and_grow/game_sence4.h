@@ -2,7 +2,7 @@
 #pragma once
 
 #include "action/eat_and_grow/actors.h"
-#include "action/frame/physics_scene.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

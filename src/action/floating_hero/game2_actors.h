@@ -1,8 +1,8 @@
 // The floating hero, which moves only by pushes, and the enemies that stand in its way.
 #pragma once
 
-#include "action/frame/game_scene.h"
-#include "action/frame/physics.h"
+#include "frame/game_scene.h"
+#include "frame/physics.h"
 
 namespace sprout {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "action/floating_hero/game2_actors.h"
-#include "action/frame/physics_scene.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

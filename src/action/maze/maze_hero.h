@@ -1,8 +1,8 @@
 // The walker of both mazes: it goes the way of the arrow that is held.
 #pragma once
 
-#include "action/frame/actor.h"
-#include "action/frame/game_scene.h"
+#include "frame/actor.h"
+#include "frame/game_scene.h"
 
 namespace sprout {
 

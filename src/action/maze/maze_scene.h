@@ -1,8 +1,8 @@
 // What the two mazes share: four held arrow buttons, the hero that they steer, walls, and how a walk ends.
 #pragma once
 
-#include "action/frame/physics_scene.h"
 #include "action/maze/maze_hero.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

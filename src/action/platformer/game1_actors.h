@@ -2,8 +2,8 @@
 // Speeds are in metres a second; a side is `Heading::Left` or `Heading::Right`.
 #pragma once
 
-#include "action/frame/game_scene.h"
-#include "action/frame/physics.h"
+#include "frame/game_scene.h"
+#include "frame/physics.h"
 
 namespace sprout {
 

@@ -2,8 +2,8 @@
 // game_sence1.cpp builds the level; game_sence1_play.cpp holds the controls and the rules.
 #pragma once
 
-#include "action/frame/physics_scene.h"
 #include "action/platformer/game1_actors.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

@@ -2,9 +2,9 @@
 // five go on to the next level. game_sence3.cpp builds the level and takes the touches; battle.cpp plays it.
 #pragma once
 
-#include "action/frame/physics_scene.h"
 #include "action/toy_tanks/joystick.h"
 #include "action/toy_tanks/tanks.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

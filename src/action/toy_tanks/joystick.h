@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "action/frame/actor.h"
+#include "frame/actor.h"
 
 namespace sprout {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "action/frame/game_scene.h"
-#include "action/frame/vehicle.h"
+#include "frame/game_scene.h"
+#include "frame/vehicle.h"
 
 namespace sprout {
 

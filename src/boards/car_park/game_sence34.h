@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "action/frame/drag.h"
-#include "action/frame/physics_scene.h"
+#include "frame/drag.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "action/frame/physics_scene.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

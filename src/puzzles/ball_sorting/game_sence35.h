@@ -2,7 +2,7 @@
 // of its own colour.
 #pragma once
 
-#include "action/frame/physics_scene.h"
+#include "frame/physics_scene.h"
 #include "puzzles/ball_sorting/ball_sorting_levels.h"
 
 namespace sprout {

@@ -5,7 +5,7 @@
 #include <array>
 #include <deque>
 
-#include "action/frame/game_scene.h"
+#include "frame/game_scene.h"
 
 namespace sprout {
 

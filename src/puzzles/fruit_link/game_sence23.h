@@ -1,7 +1,7 @@
 // Fruit link: the child draws a chain through neighbouring fruits of one type, and it bursts for points.
 #pragma once
 
-#include "action/frame/game_scene.h"
+#include "frame/game_scene.h"
 #include "puzzles/fruit_link/game23_fruit.h"
 
 namespace sprout {

@@ -1,7 +1,7 @@
 // The shapes of shape drop.
 #pragma once
 
-#include "action/frame/physics.h"
+#include "frame/physics.h"
 
 namespace sprout {
 

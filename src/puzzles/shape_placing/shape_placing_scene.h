@@ -2,8 +2,8 @@
 // let go, and after the last one a countdown shows whether the pile holds.
 #pragma once
 
-#include "action/frame/drag.h"
-#include "action/frame/physics_scene.h"
+#include "frame/drag.h"
+#include "frame/physics_scene.h"
 
 namespace sprout {
 

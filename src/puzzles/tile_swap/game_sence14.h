@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "action/frame/game_scene.h"
+#include "frame/game_scene.h"
 
 namespace sprout {
 

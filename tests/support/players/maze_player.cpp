@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "action/frame/physics.h"
 #include "engine/tile_map.h"
+#include "frame/physics.h"
 
 namespace sprout {
 namespace {

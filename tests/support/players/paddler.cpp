@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "action/frame/game_scene.h"
+#include "frame/game_scene.h"
 
 namespace sprout {
 namespace {

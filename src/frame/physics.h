@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "action/frame/actor.h"
+#include "frame/actor.h"
 
 namespace sprout {
 

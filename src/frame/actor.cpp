@@ -1,4 +1,4 @@
-#include "action/frame/actor.h"
+#include "frame/actor.h"
 
 #include <algorithm>
 #include <array>

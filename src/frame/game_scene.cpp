@@ -1,4 +1,4 @@
-#include "action/frame/game_scene.h"
+#include "frame/game_scene.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // An actor seen from above that turns to face one of the eight headings. Its picture points up.
 #pragma once
 
-#include "action/frame/actor.h"
+#include "frame/actor.h"
 
 namespace sprout {
 

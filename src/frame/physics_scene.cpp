@@ -1,4 +1,4 @@
-#include "action/frame/physics_scene.h"
+#include "frame/physics_scene.h"
 
 #include "engine/problems.h"
 

@@ -1,5 +1,5 @@
-#include "action/frame/game_scene.h"
-#include "action/frame/physics.h"
+#include "frame/game_scene.h"
+#include "frame/physics.h"
 #include "levelselect/level_select.h"
 #include "support/app_test.h"
 #include "support/players/car_park_player.h"

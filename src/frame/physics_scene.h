@@ -1,9 +1,9 @@
 // The frame of the games with physics: a world stepped on a timer, its contacts, and the level's map.
 #pragma once
 
-#include "action/frame/game_scene.h"
-#include "action/frame/physics.h"
 #include "engine/tile_map.h"
+#include "frame/game_scene.h"
+#include "frame/physics.h"
 
 namespace sprout {
 

@@ -1,4 +1,4 @@
-#include "levelselect/page.h"
+#include "common/page.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "action/frame/physics.h"
+#include "frame/physics.h"
 
 #include <bit>
 #include <utility>

@@ -1,8 +1,8 @@
 // Holds a body on a finger. There is one drag at a time, and it belongs to the touch that began it.
 #pragma once
 
-#include "action/frame/physics.h"
 #include "engine/input.h"
+#include "frame/physics.h"
 
 namespace sprout {
 

@@ -1,4 +1,4 @@
-#include "action/frame/drag.h"
+#include "frame/drag.h"
 
 #include <cassert>
 #include <utility>

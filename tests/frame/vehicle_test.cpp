@@ -1,4 +1,4 @@
-#include "action/frame/vehicle.h"
+#include "frame/vehicle.h"
 
 #include "support/app_test.h"
 

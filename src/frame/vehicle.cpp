@@ -1,4 +1,4 @@
-#include "action/frame/vehicle.h"
+#include "frame/vehicle.h"
 
 #include "common/game_util.h"
 
