@@ -1,4 +1,5 @@
 #include <numeric>
+#include <ranges>
 
 #include "puzzles/fruit_link/game_sence23.h"
 #include "support/app_test.h"
@@ -36,8 +37,19 @@ TEST(FruitRules, SpecialFruitsTakeOthersAlongAndLongerTurnsScoreMore) {
     EXPECT_EQ(turn.score(), score);
     EXPECT_EQ(turn.turnTier(), tier);
   }
+}
+
+TEST(FruitRules, NeighboursStopAtTheEdgesOfTheBoard) {
+  const auto neighbours = [](int cell) {
+    return std::ranges::count_if(std::views::iota(1, kCells + 1),
+                                 [&](int other) { return isNear(cell, other); });
+  };
+  const std::pair<int, int> cases[] = {{1, 3}, {7, 3},  {50, 3}, {56, 3}, {4, 5},
+                                       {8, 5}, {14, 5}, {53, 5}, {30, 8}};
+  for (const auto& [cell, count] : cases) EXPECT_EQ(neighbours(cell), count) << "cell " << cell;
   EXPECT_TRUE(isNear(7, 13));
-  EXPECT_FALSE(isNear(7, 8));
+  EXPECT_FALSE(isNear(7, 8)) << "the board does not wrap";
+  EXPECT_THAT(initNoBorderItemNoList()[0], SizeIs(14)) << "up-left: the left column and the top row";
 }
 
 class FruitLink : public AppTest {

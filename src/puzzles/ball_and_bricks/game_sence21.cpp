@@ -7,6 +7,7 @@ namespace sprout {
 namespace {
 
 constexpr int kRows = 40;
+constexpr Size kCell(32, 20);  // of the map, in design pixels
 constexpr float kBlockScale = 0.5f;
 constexpr float kWallBoost = 2;  // upwards, so that a ball cannot go from side to side for ever
 constexpr int kItemChance = 5;
@@ -42,7 +43,11 @@ bool GameSence21::build() {
   moneyLabel = &addCounter("game_money.png", percent(60, 87), money);
   addBackButton(percent(90, 87));
 
-  if (!loadTmxObjs({{"blocks", [this](int gid, const Rect& cell) { addBlock(gid, cell); }}})) return false;
+  const auto byCell = [this](int gid, const Rect& cell) {
+    makeB2bodyByTmxGid(gid, static_cast<int>(cell.x / kCell.width),
+                       kRows - 1 - static_cast<int>(cell.y / kCell.height));
+  };
+  if (!loadTmxObjs({{"blocks", byCell}})) return false;
   addWall(2, percent(0, 36));
   addWall(2, percent(100, 36));
   addWall(1, percent(50, 81));
@@ -51,16 +56,24 @@ bool GameSence21::build() {
   return true;
 }
 
-void GameSence21::addBlock(int gid, const Rect& cell) {
+// Row 0 is at the top. Cells are numbered from 1, down each column, column after column.
+void GameSence21::makeB2bodyByTmxGid(int gid, int column, int row) {
   if (gid > std::ssize(kBlockImages)) return;
-  auto& block = place(world, std::make_unique<Block>(kBlockImages[gid - 1]), cell.centre(),
-                      {.scale = kBlockScale, .z = kPieceDepth});
-  block.kind = static_cast<BlockKind>(gid);
-  block.cell = static_cast<int>(cell.x / cell.width) * kRows + kRows - static_cast<int>(cell.y / cell.height);
-  if (block.kind == BlockKind::Boom) block.loopFrames(numberedFrames("game21_block_boom_", 3), 0.5);
-  if (block.kind != BlockKind::Wall) ++blockTotal;
-  physics.attach(block, {}, Box{cell.size()}, {.group = kBlock});
-  cellBodies[block.cell] = &block;
+  const auto kind = static_cast<BlockKind>(gid);
+  if (kind != BlockKind::Wall) ++blockTotal;
+  addBlock(kBlockImages[gid - 1], kind,
+           Rect(Vec2(column * kCell.width, (kRows - 1 - row) * kCell.height), kCell),
+           column * kRows + row + 1);
+}
+
+void GameSence21::addBlock(const std::string& name, BlockKind kind, const Rect& area, int cell) {
+  auto& block =
+      place(world, std::make_unique<Block>(name), area.centre(), {.scale = kBlockScale, .z = kPieceDepth});
+  block.kind = kind;
+  block.cell = cell;
+  if (kind == BlockKind::Boom) block.loopFrames(numberedFrames("game21_block_boom_", 3), 0.5);
+  physics.attach(block, {}, Box{area.size()}, {.group = kBlock});
+  cellBodies[cell] = &block;
 }
 
 // Type 1 lies across the top, type 2 stands at a side.

@@ -38,7 +38,8 @@ class GameSence21 : public PhysicsScene {
   void onPlayTouchMoved(const Touch& touch) override;
   void onPlayTouchEnded(const Touch& touch) override;
 
-  void addBlock(int gid, const Rect& cell);
+  void makeB2bodyByTmxGid(int gid, int column, int row);
+  void addBlock(const std::string& name, BlockKind kind, const Rect& area, int cell);
   void addWall(int type, Vec2 position);
   void hitBlock(const Actor& ball, Block& block);
   void mayDropItem(const Block& block, int percentChance);

@@ -1,7 +1,6 @@
 #include "puzzles/fruit_link/fruit_rules.h"
 
 #include <algorithm>
-#include <set>
 
 #include "common/game_util.h"
 
@@ -40,16 +39,38 @@ std::set<int> initHasFeatureItemNoList(int level) {
 
 }  // namespace
 
+BorderLists initNoBorderItemNoList() {
+  BorderLists lists;
+  for (int direction = 0; direction < kDirections; ++direction) {
+    const auto [across, up] = kSteps[direction];
+    for (int cell = 1; cell <= kCells; ++cell) {
+      const int column = columnOf(cell) + across, row = rowOf(cell) + up;
+      if (column < 1 || column > kColumns || row < 1 || row > kRows) lists[direction].insert(cell);
+    }
+  }
+  return lists;
+}
+
 bool isNear(int cell, int other) {
-  return std::max(std::abs(columnOf(cell) - columnOf(other)), std::abs(rowOf(cell) - rowOf(other))) == 1;
+  static const BorderLists borders = initNoBorderItemNoList();
+  for (int direction = 0; direction < kDirections; ++direction) {
+    if (!borders[direction].contains(cell) &&
+        cell + kSteps[direction].up * kColumns + kSteps[direction].across == other)
+      return true;
+  }
+  return false;
+}
+
+Kind getInitFeatureId(const std::set<int>& hasFeatureItemNoList, int level, int cell) {
+  return hasFeatureItemNoList.contains(cell) ? specialKind(level) : Kind::Plain;
 }
 
 Board firstFill(int level) {
   const std::set<int> hasFeatureItemNoList = initHasFeatureItemNoList(level);
   Board board;
   for (int cell = 1; cell <= kCells; ++cell) {
-    board[cell] = {range_random(1, kTypes),
-                   hasFeatureItemNoList.contains(cell) ? specialKind(level) : Kind::Plain};
+    const int type = range_random(1, kTypes);
+    board[cell] = {type, getInitFeatureId(hasFeatureItemNoList, level, cell)};
   }
   return board;
 }

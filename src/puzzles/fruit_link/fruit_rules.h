@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <vector>
 
 namespace sprout::fruit_link {
@@ -28,7 +29,16 @@ constexpr int columnOf(int cell) {
 constexpr int rowOf(int cell) {
   return (cell - 1) / kColumns + 1;
 }
-// In any of the eight directions; the board does not wrap.
+// The eight directions, from up-left clockwise.
+struct Step {
+  int across, up;
+};
+constexpr int kDirections = 8;
+constexpr Step kSteps[kDirections] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
+// For each direction, the cells that have no neighbour that way: the board does not wrap.
+using BorderLists = std::array<std::set<int>, kDirections>;
+BorderLists initNoBorderItemNoList();
+// In any of the eight directions.
 bool isNear(int cell, int other);
 
 constexpr int targetScoreOf(int level) {
@@ -37,6 +47,8 @@ constexpr int targetScoreOf(int level) {
 
 // Random fruit. Each of the first five levels brings one special kind; later ones mix them.
 Board firstFill(int level);
+// What a fruit of the first fill is: plain, unless its cell is one of those chosen for a special fruit.
+Kind getInitFeatureId(const std::set<int>& hasFeatureItemNoList, int level, int cell);
 Fruit makeNewFruit(int level);
 
 // What releasing a chain removes and scores.
