@@ -46,13 +46,16 @@ void Director::advanceScene() {
   }
 }
 
-void Director::draw() {
+bool Director::draw() {
   Painter& painter = display_.painter();
-  painter.clear(kBlack);
-  if (!scene_) return;
+  painter.beginFrame();
   const Rect area = display_.letterbox(windowSize_);
-  if (change_ && change_->duration > Duration()) return drawChange(area);
-  painter.withClip(area, [&] { scene_->render(painter, Painter::projection(windowSize_, area)); });
+  if (change_ && change_->duration > Duration()) {
+    drawChange(area);
+  } else if (scene_) {
+    painter.withClip(area, [&] { scene_->render(painter, Painter::projection(windowSize_, area)); });
+  }
+  return painter.endFrame();
 }
 
 void Director::drawChange(const Rect& area) {

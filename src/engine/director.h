@@ -38,7 +38,8 @@ class Director {
   void retire(std::unique_ptr<Node> node);
 
   void advanceFrame();
-  void draw();
+  // Says whether the frame differs from the last, and so waits on the screen's back buffer to be presented.
+  bool draw();
 
  private:
   struct SceneChange {

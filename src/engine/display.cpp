@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
+
+#include "engine/problems.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -19,6 +22,12 @@ namespace {
 
 [[noreturn]] void fail() {
   throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+}
+
+// Where there is no display, SDL falls back to a window that nobody sees. Only a test asks for one.
+bool hasDisplay() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (asked && *asked) || SDL_GetCurrentVideoDriver() != std::string_view("offscreen");
 }
 
 Size fitToMonitor(Size size) {
@@ -77,7 +86,13 @@ Display::Libraries::Libraries() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) fail();
+  // Where there is no display, the libraries that SDL tries print their own lines.
+  if (quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0 || TTF_Init() != 0) fail();
+  if (!hasDisplay()) {
+    TTF_Quit();
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open a window on");
+  }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
@@ -119,6 +134,7 @@ Size Display::pointSize() const {
 void Display::present() {
   painter_.flush();
   SDL_RenderPresent(renderer_.get());
+  ++presentCount_;
 }
 
 }  // namespace sprout

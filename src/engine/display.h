@@ -26,6 +26,8 @@ class Display {
   Size pointSize() const;
 
   void present();
+  // How many frames were presented since the window opened.
+  int presentCount() const { return presentCount_; }
 
  private:
   struct Libraries {
@@ -38,6 +40,7 @@ class Display {
   Handle<SDL_Window> window_;
   Handle<SDL_Renderer> renderer_;
   Painter painter_{nullptr};
+  int presentCount_ = 0;
 };
 
 }  // namespace sprout

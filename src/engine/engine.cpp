@@ -31,6 +31,12 @@ Engine::~Engine() {
   current = nullptr;
 }
 
+bool Engine::drawFrame() {
+  if (!director.draw()) return false;
+  display.present();
+  return true;
+}
+
 void Engine::advanceFrame() {
   if (!director.isAnimating() || director.hasEnded()) return;
   textures.deliverLoaded();

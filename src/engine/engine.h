@@ -31,6 +31,8 @@ class Engine {
 
   // One frame of game time, unless the animation is stopped or the engine has ended.
   void advanceFrame();
+  // Presents the picture if it differs from the one on the screen, and says whether it did.
+  bool drawFrame();
 
   // The date and time. Once set, it goes on with the game time in place of the system's.
   WallTime now() const;

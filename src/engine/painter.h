@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/texture.h"
@@ -12,6 +14,11 @@ struct SDL_Renderer;
 namespace sprout {
 
 // "Device" coordinates are pixels of the surface being drawn on, from its top left.
+//
+// What a frame draws on the screen is first written down, quad by quad, and compared with the frame before.
+// Only where the two differ is it painted, into a picture of the whole screen that stays from frame to
+// frame; a frame that differs nowhere is not painted at all. Without a graphics card, painting is nearly
+// all of a frame's cost. Painting into a canvas happens at once, in or out of a frame.
 class Painter {
  public:
   struct Vertex {
@@ -26,6 +33,15 @@ class Painter {
 
   // The transform that shows a y-up area of the given size in a rectangle of the device.
   static Transform projection(Size area, const Rect& device);
+
+  // Starts writing down a frame of the screen, which begins black.
+  void beginFrame();
+  // Paints the frame where it differs from the last one, and says whether the screen must show it.
+  bool endFrame();
+  // The next frame is painted whole and shown, as after the window was uncovered.
+  void forgetLastFrame();
+  // The last frame that endFrame painted.
+  Image readFrame();
 
   // Draws `source` (pixels from the texture's top left; a negative extent mirrors) over `target`.
   void draw(Texture& texture, const Rect& source, const Rect& target, const Transform& toDevice, Color tint);
@@ -57,13 +73,46 @@ class Painter {
     std::vector<Rect> bounds;  // of each quad, in device pixels
     Rect all;
   };
+  // The batches of a frame that share a clip, none for the whole screen.
+  struct Stretch {
+    std::optional<Rect> clip;
+    std::vector<Batch> batches;
+  };
+  // What one quad of a frame looks like, and the pixels it may change.
+  struct Footprint {
+    std::uint64_t look;
+    Rect area;
+  };
 
+  TexturePtr makeCanvas(Size size, std::uint32_t format);
   SDL_Texture* upload(Texture& texture);
   void queue(TexturePtr texture, bool isOpaque, bool isWhole, const Quad& quad);
   void submit(const Batch& batch);
+  void setClip(const std::optional<Rect>& device);
+  Rect screenArea() const;
+
+  void noteFootprint(const Texture* texture, bool isOpaque, bool isWhole, const Quad& quad,
+                     const Rect& bounds);
+  std::vector<Rect> changedAreas() const;
+  void paintAreas(const std::vector<Rect>& areas);
+  bool isHidden(const Rect& area) const;
+  void paintStretches(const Rect& within);
+  void showFrame();
+  bool copyFrameToScreen();
+  Rect mirrored(const Rect& device) const;
 
   SDL_Renderer* renderer_;
   std::vector<Batch> batches_;
+
+  bool isRecording_ = false;  // a frame of the screen, as opposed to painting at once
+  std::optional<Rect> frameClip_;
+  std::vector<Stretch> stretches_;
+  std::vector<Footprint> footprints_;
+  std::vector<Footprint> lastFootprints_;
+  TexturePtr lastFrame_;         // the picture of the screen
+  bool isPictureStale_ = false;  // since a frame went straight to the screen
+  bool isWholeFrameDue_ = true;
+  std::optional<float> mirrorHeight_;  // while the picture of the screen is painted
 };
 
 }  // namespace sprout

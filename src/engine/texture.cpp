@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace sprout {
@@ -17,6 +18,12 @@ unsigned loaderCount() {
 }
 
 }  // namespace
+
+std::uint64_t Texture::nextSerial() {
+  // Pictures are also made on the loader threads.
+  static std::atomic<std::uint64_t> serials;
+  return ++serials;
+}
 
 Texture::Texture(std::string name, Image image)
     : name_(std::move(name)),

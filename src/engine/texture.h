@@ -2,6 +2,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -28,7 +29,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
  private:
   friend class Painter;
 
+  // Which texture, and which state of its pixels: the painter tells frames apart by them.
+  static std::uint64_t nextSerial();
+
   std::string name_;
+  std::uint64_t serial_ = nextSerial();
+  std::uint64_t revision_ = 0;  // raised whenever something is painted into it
   Size size_;
   bool isOpaque_;
   bool isWhole_ = false;  // whether it is drawn unfiltered, at its own size

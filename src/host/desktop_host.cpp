@@ -19,12 +19,17 @@ Path takeFolder(char* name) {
 
 }  // namespace
 
-Files locateFiles(const Options& options) {
+Path findPack(const Options& options) {
   const Path pack =
       std::filesystem::absolute(options.assets.value_or(takeFolder(SDL_GetBasePath()) / "assets"));
   if (!fileExists(pack / "CREDITS")) {
     throw std::runtime_error("there is no asset pack in " + pack.string() + "; ./run builds one");
   }
+  return pack;
+}
+
+Files locateFiles(const Options& options) {
+  const Path pack = findPack(options);
   const Path writable = options.dataDir ? *options.dataDir : takeFolder(SDL_GetPrefPath(nullptr, "sprout"));
   std::error_code reportedAtTheFirstWrite;
   std::filesystem::create_directories(writable, reportedAtTheFirstWrite);

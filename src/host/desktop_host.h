@@ -6,7 +6,9 @@
 
 namespace sprout {
 
-// The pack and the writable folder that the options ask for. Throws std::runtime_error without a pack.
+// The pack that the options ask for, which must hold one. Throws std::runtime_error, and stores nothing.
+Path findPack(const Options& options);
+// The pack and the writable folder that the options ask for, which is made if need be.
 Files locateFiles(const Options& options);
 
 class DesktopHost : public Host, public Activity {

@@ -10,8 +10,10 @@ namespace sprout {
 namespace {
 
 void run(const Options& options) {
-  const EngineConfig config = AppLauncher::engineConfig(locateFiles(options));
+  findPack(options);
+  // Before anything is stored, which is not wanted where there is no display to play on.
   Display display;
+  const EngineConfig config = AppLauncher::engineConfig(locateFiles(options));
   DesktopHost host(options, config.files);
   Engine engine(display, host, config);
   AppLauncher application([opening = options.opening] {
@@ -21,8 +23,7 @@ void run(const Options& options) {
   // screen is then shown at once, before the first frame delivers what was decoded.
   application.onLaunch();
   display.open("小芽快乐学习乐园", config.windowSize);
-  engine.director.draw();
-  display.present();
+  engine.drawFrame();
   MainLoop(engine, application).run();
 }
 

@@ -32,8 +32,7 @@ void MainLoop::run() {
     }
     for (int due = pacer.takeDueFrames(Clock::now()); due > 0; --due) engine_.advanceFrame();
     followFocus();
-    director.draw();
-    engine_.display.present();
+    engine_.drawFrame();
     std::this_thread::sleep_until(pacer.nextFrame());
   }
 }
@@ -62,6 +61,8 @@ void MainLoop::handle(const SDL_Event& event) {
 void MainLoop::handleWindow(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED: return application_.onBackground();
+    // What the window showed may be gone.
+    case SDL_WINDOWEVENT_EXPOSED: return engine_.display.painter().forgetLastFrame();
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return application_.onForeground();

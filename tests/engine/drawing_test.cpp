@@ -2,6 +2,8 @@
 #include "engine/strings.h"
 #include "engine/tile_map.h"
 
+#include <random>
+
 namespace sprout {
 namespace {
 
@@ -89,6 +91,116 @@ TEST_F(Drawing, AWindowOfOtherProportionsIsLetterboxed) {
   EXPECT_THAT(pixel(2, 165), LooksLike(kRed));
   EXPECT_THAT(pixel(240, 155), LooksLike(kBlack));
   EXPECT_THAT(pixel(240, 645), LooksLike(kBlack));
+}
+
+// A still screen costs nothing: a frame is presented only when its picture differs from the last one.
+TEST_F(Drawing, PresentsAFrameOnlyWhenSomethingDrawnChanges) {
+  addSprite(scene, picture(480, 800, kWhite), kCanvas.centre());
+  Sprite& red = addSprite(scene, picture(40, 40, kRed), {100, 100});
+  Sprite& blue = addSprite(scene, picture(40, 40, kBlue), {120, 120});
+  Label& label = addLabel(scene, "1", {.size = 30, .color = kBlack}, {300, 300});
+  auto& pad = place(scene, std::make_unique<RenderTexture>(Size(100, 100)), {300, 600});
+  Sprite ink(picture(10, 10, kGreen));
+  const std::string green = picture(40, 40, kGreen);
+  struct Change {
+    std::string name;
+    std::function<void()> make;
+    int presented = 1;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, 0},
+      {"a move",
+       [&] {
+         red.setPosition({101, 100});
+       }},
+      // A picture at its own size is drawn on whole pixels.
+      {"a move by a tenth of a pixel",
+       [&] {
+         red.setPosition({101.1, 100});
+       },
+       0},
+      {"a scale", [&] { red.setScale(uniform(1.5)); }},
+      {"a move by a tenth of a pixel, scaled",
+       [&] {
+         red.setPosition({101.2, 100});
+       }},
+      {"a turn", [&] { red.setRotation(10); }},
+      {"a fade", [&] { red.setOpacity(200); }},
+      {"a tint",
+       [&] {
+         red.setColor({200, 255, 255});
+       }},
+      {"another picture", [&] { red.setImage(green); }},
+      {"a text", [&] { label.setText("2"); }},
+      {"hiding", [&] { blue.setVisible(false); }},
+      {"showing", [&] { blue.setVisible(true); }},
+      {"the order", [&] { red.setZOrder(1); }},
+      {"a new node",
+       [&] {
+         addSprite(scene, green, {400, 100});
+       }},
+      {"a removed node", [&] { scene.children().back()->removeFromParent(); }},
+      {"ink",
+       [&] {
+         pad.stamp(ink, {{50, 50}});
+       }},
+      {"a move outside the window",
+       [&] {
+         blue.setPosition({-500, 120});
+       }},
+      {"a move that stays outside",
+       [&] {
+         blue.setPosition({-600, 120});
+       },
+       0},
+  };
+  for (const auto& [change, make, presented] : changes) {
+    app.advance();
+    engine().drawFrame();
+    const int before = Driver::display().presentCount();
+    make();
+    app.advance();
+    engine().drawFrame();
+    EXPECT_EQ(Driver::display().presentCount() - before, presented) << change;
+    engine().drawFrame();
+    EXPECT_EQ(Driver::display().presentCount() - before, presented) << change << ", and once more unchanged";
+  }
+}
+
+// Where a frame changes little, only that is painted again: the result must be the whole frame's.
+TEST_F(Drawing, AFramePaintedWhereItChangedLooksLikeOnePaintedWhole) {
+  addSprite(scene, picture(480, 800, kWhite, kGreen), kCanvas.centre());
+  std::vector<Sprite*> sprites;
+  for (int i = 0; i < 6; ++i) {
+    sprites.push_back(&addSprite(scene, picture(30, 50, kRed, kBlue), {60.0f + 50 * i, 400}, {.z = i % 2}));
+  }
+  auto& clipped = addLabel(scene, "花", {.size = 40, .color = kBlack}, {240, 700});
+  std::mt19937 random(7);
+  const auto any = [&](int bound) { return static_cast<int>(random() % bound); };
+  const auto change = [&] {
+    Sprite& sprite = *sprites[any(sprites.size())];
+    switch (any(4)) {
+      case 0: sprite.setPosition(sprite.position() + Vec2(any(21) - 10, any(21) - 10.5f)); break;
+      case 1: sprite.setOpacity(any(256)); break;
+      case 2: sprite.setZOrder(any(3) - 1); break;
+      case 3: sprite.setRotation(any(90)); break;
+    }
+  };
+  for (int step = 0; step < 40; ++step) {
+    // The first frame after a whole one paints the picture of the screen whole again; the second does not.
+    change();
+    app.screenshot();
+    change();
+    if (step % 10 == 9) clipped.setText(clipped.text() == "花" ? "草" : "花");
+    const Image changed = app.screenshot();
+    painter().forgetLastFrame();
+    const Image whole = app.screenshot();
+    int differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) {
+      if (!testing::Value(changed.pixels[i], LooksLike(whole.pixels[i]))) ++differing;
+    }
+    ASSERT_EQ(differing, 0) << "step " << step;
+  }
 }
 
 class Text : public Stage {

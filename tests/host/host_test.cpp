@@ -39,6 +39,18 @@ TEST(Program, SaysOnceThatThereIsNoAudioDeviceAndGoesOn) {
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
 }
 
+TEST(Program, WithoutADisplaySaysSoStoresNothingAndEnds) {
+  const TemporaryFolder data;
+  const auto start = std::chrono::steady_clock::now();
+  Process program({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                   "SDL_AUDIODRIVER=dummy", Process::sprout(), "--data-dir",
+                   (data.path() / "data").string()});
+  EXPECT_THAT(program.output(), testing::MatchesRegex("sprout: there is no display[^\n]*\n"));
+  EXPECT_EQ(program.wait(), EXIT_FAILURE);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_FALSE(fileExists(data.path() / "data")) << "nothing is stored";
+}
+
 // The libraries under the engine print on their own about a damaged file; only the engine's line shows.
 TEST(Program, SaysInOneLineThatAPictureIsDamaged) {
   const TemporaryFolder pack, data;

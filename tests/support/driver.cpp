@@ -219,7 +219,7 @@ Rect Driver::boxOf(const Node& node) const {
 
 Image Driver::screenshot() {
   director().draw();
-  return painter().readPixels();
+  return painter().readFrame();
 }
 
 bool Driver::heard(const std::string& sound) const {

@@ -41,9 +41,7 @@ std::string emptyWindow() {
 
 // Drawing only queues work, so this waits for it to be done.
 void drawFrame() {
-  director().draw();
-  Driver::display().present();
-  reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
+  if (engine().drawFrame()) reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
 }
 
 std::string levelName(const Game& game, int level) {
