@@ -7,12 +7,12 @@ void BoardScene::addMovesCounter(Vec2 position) {
 }
 
 void BoardScene::onPlayTouchBegan(const Touch& touch) {
-  if (gameState == GameState::Playing) onBoardTouch(touch.location);
+  if (state() == GameState::Playing) onBoardTouch(touch.location);
 }
 
 void BoardScene::finishMove() {
   updateMovesLabel(++movesNum);
-  if (isGameFinish()) gameState = GameState::Won;
+  if (isGameFinish()) decide(GameState::Won);
 }
 
 void BoardScene::updateMovesLabel(int moves) {

@@ -80,7 +80,15 @@ void GameScene::onSecond() {
   updateProgess(remainingSeconds, totalSeconds);
   updateBelowTimeLabel(remainingSeconds);
   if (remainingSeconds <= values.tickingFrom) playEffect("ef_clock.mp3");
-  if (remainingSeconds == 0) gameState = onTimeUp();
+  if (remainingSeconds == 0) decide(onTimeUp());
+}
+
+void GameScene::decide(GameState outcome) {
+  if (gameState == GameState::Playing) gameState = outcome;
+}
+
+void GameScene::winEvenAfterALoss() {
+  gameState = GameState::Won;
 }
 
 void GameScene::storeWin() {

@@ -60,6 +60,12 @@ class GameScene : public Screen {
   bool isRunning() const { return ready && !isOver(); }
   void restart(int level);
 
+  // Decides the attempt while it is undecided, so that the first win or loss stands and later ones are
+  // ignored. The clock's next tick turns the decision into the result panel.
+  void decide(GameState outcome);
+  // For the games whose play goes on until the panel shows: a win then still overturns a loss.
+  void winEvenAfterALoss();
+
   // The picture's bottom edge stands on the canvas's, and stays there when the camera moves.
   Sprite& addBackdrop(const std::string& image);
   // Top bar, time bar, level, seconds and back button, where most games have them.
@@ -95,8 +101,6 @@ class GameScene : public Screen {
 
   // A game that opens with an intro clears this in `build` and sets it when play begins.
   bool ready = true;
-  // The clock's next tick turns a decided state into the result panel.
-  GameState gameState = GameState::Playing;
   const int totalSeconds;
   int remainingSeconds;
 
@@ -104,6 +108,7 @@ class GameScene : public Screen {
   void onClockTick();
   void touchResult(Vec2 point);
 
+  GameState gameState = GameState::Playing;
   const FrameValues values;
   ProgressTimer* timeBar = nullptr;
   Label* secondsLabel = nullptr;

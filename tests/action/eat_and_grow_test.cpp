@@ -169,6 +169,18 @@ TEST_F(EatAndGrow, ALargerFishEatsTheHero) {
   EXPECT_FALSE(app.shows("btn_start.png"));
 }
 
+// The last fish that it needed is counted after the step in which a larger one ate the hero.
+TEST_F(EatAndGrow, AHeroEatenInTheStepThatItReachesTheTargetLoses) {
+  openSea(1, {{2, 2, 2}, {1, 5, 5}});
+  for (Game4Enemy* fish : app.all<Game4Enemy>()) fish->body->SetTransform(hero->body->GetPosition(), 0);
+  app.advance();
+  EXPECT_TRUE(app.heard("ef_eat_hero.mp3") && app.heard("ef_enough.mp3"));
+  EXPECT_EQ(state(), GameState::Lost);
+  app.advance(1);
+  EXPECT_TRUE(app.shows("resultbg_fail.png"));
+  EXPECT_EQ(app.stored("finishGateId_game4"), 0);
+}
+
 TEST_F(EatAndGrow, KnowsNoTimeLimitAndSendsAnItemEveryFortyFiveSeconds) {
   openSea(1, {});
   double seconds = 0;

@@ -1,4 +1,5 @@
 // What holds for both mazes.
+#include "frame/game_scene.h"
 #include "support/app_test.h"
 #include "support/players/maze_player.h"
 

@@ -210,7 +210,7 @@ TEST_F(Platformer, EachKindOfEnemyHasItsSpeedAndAllButTheCactusCanBeShot) {
     play("* w7");
     EXPECT_EQ(app.all<Game1Enemy>().size(), kind == 5 ? 1 : 0);
     EXPECT_EQ(timesHeard("ef_buttledie.mp3"), 1);
-    EXPECT_EQ(hero().gameState, GameState::Playing);
+    EXPECT_EQ(app.screen<GameSence1>().state(), GameState::Playing);
   }
 }
 
@@ -276,7 +276,7 @@ TEST_F(Platformer, APeaCanBeShotDownAndOneThatMissesGoesFarAway) {
   start({"H.........6", kFloor});
   play("w66 * w7");
   EXPECT_FALSE(app.shows("game1_enemy_buttle.png"));
-  EXPECT_EQ(hero().gameState, GameState::Playing);
+  EXPECT_EQ(app.screen<GameSence1>().state(), GameState::Playing);
 
   start({"..........6", "", "H", kFloor});
   play("w110");

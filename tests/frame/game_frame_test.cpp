@@ -75,6 +75,43 @@ TEST_F(GameFrame, AMapThatCannotBeUsedLeadsBackToTheLevelSelect) {
   }
 }
 
+// A level of the lights that the test decides, as its game would.
+class DecidedLevel : public GameScene {
+ public:
+  DecidedLevel() : GameScene({.game = 31}, 1) {}
+
+  using GameScene::decide;
+  using GameScene::winEvenAfterALoss;
+
+ private:
+  bool build() override { return true; }
+};
+
+// As when a hero meets the exit and an enemy in one step: the panel follows the first decision.
+TEST_F(GameFrame, TheFirstWinOrLossOfATickStandsAndOnlyALateWinOverturnsALoss) {
+  using enum GameState;
+  const struct {
+    GameState first, then;
+    bool isLateWin;  // of a game whose play goes on until the panel shows
+    GameState stands;
+  } kCases[] = {{Won, Lost, false, Won}, {Lost, Won, false, Lost}, {Lost, Won, true, Won}};
+  app.launch();
+  for (const auto& [first, then, isLateWin, stands] : kCases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(first) << " then " << static_cast<int>(then)
+                                    << (isLateWin ? ", late" : ""));
+    app.store("finishGateId_game31", 0);
+    director().replaceScene(makeScene<DecidedLevel>());
+    app.advance();
+    DecidedLevel& level = app.screen<DecidedLevel>();
+    level.decide(first);
+    isLateWin ? level.winEvenAfterALoss() : level.decide(then);
+    EXPECT_EQ(level.state(), stands);
+    ASSERT_TRUE(resultShowsWithin(1));
+    EXPECT_TRUE(app.shows(stands == Won ? "resultbg_success.png" : "resultbg_fail.png"));
+    EXPECT_EQ(app.stored("finishGateId_game31"), stands == Won ? 1 : 0);
+  }
+}
+
 // The box around a body's shapes, in pixels of the world.
 Rect bodyBox(const b2Body& body, float pixelsPerMetre) {
   b2AABB box{{1e9f, 1e9f}, {-1e9f, -1e9f}};

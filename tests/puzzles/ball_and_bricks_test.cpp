@@ -150,6 +150,18 @@ TEST_F(BallAndBricks, EachLostBallCostsALifeAndTheThirdTheLevel) {
   EXPECT_EQ(scene().state(), GameState::Lost);
 }
 
+// Play goes on in the second between a loss and its panel, and the last block then still wins.
+TEST_F(BallAndBricks, TheLastBlockWinsInTheSecondAfterTimeHasRunOut) {
+  openWith({{7, 30, kPlain}});
+  ASSERT_TRUE(app.advanceUntil([&] { return scene().state() == GameState::Lost; }, 601));
+  app.takeSounds();
+  launchUntil("ef_pblock.mp3");
+  EXPECT_FALSE(scene().isOver());
+  app.advance(1);
+  EXPECT_TRUE(app.shows("resultbg_success.png"));
+  EXPECT_EQ(app.stored("finishGateId_game21"), 1);
+}
+
 TEST_F(BallAndBricks, EachItemDoesWhatItShows) {
   float speedBefore = 0;
   const std::pair<std::string, std::function<bool()>> effects[] = {

@@ -125,6 +125,26 @@ TEST_F(FruitLink, TheTargetWinsAtOnceTheBoardRefillsAndTakesNoMoreChains) {
   EXPECT_TRUE(app.advanceUntil([&] { return app.shows("resultbg_success.png"); }, 1));
 }
 
+// The clock's 0 judged the score, and a chain let go of in the second before the panel changes nothing.
+TEST_F(FruitLink, AChainThatReachesTheTargetAfterTheTimeIsUpDoesNotWin) {
+  start(1);
+  constexpr int kTarget = 1650;
+  const auto pointsOf = [&](const std::vector<int>& chain) { return Turn(player.board(), chain).score(); };
+  std::vector<int> chain = player.bestChain();
+  for (int score = 0; score + pointsOf(chain) < kTarget; chain = player.bestChain()) {
+    score += pointsOf(chain);
+    player.link(chain);
+    app.advance(1);  // for the new fruits to land
+  }
+  player.trace(chain);
+  ASSERT_TRUE(app.advanceUntil([&] { return app.screen<GameScene>().state() == GameState::Lost; }, 180));
+  app.release(GameSence23::placeOf(chain.back()));
+  EXPECT_TRUE(app.heard("ef_pass.mp3"));
+  EXPECT_EQ(app.screen<GameScene>().state(), GameState::Lost);
+  EXPECT_TRUE(app.advanceUntil([&] { return app.shows("resultbg_fail.png"); }, 1));
+  EXPECT_EQ(app.stored("finishGateId_game23"), 0);
+}
+
 TEST_F(FruitLink, GoingBackOneFruitUndoesItAndGoingBackFurtherReleases) {
   start(6);
   const std::vector<int> chain = threeInAChain();

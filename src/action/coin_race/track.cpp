@@ -92,7 +92,7 @@ void GameSence41::heroBlink(double seconds, int blinks) {
 
 void GameSence41::afterStep() {
   setSceneScrollPosition(hero->position());
-  if (gameState == GameState::Playing) hero->obeyControls();
+  if (state() == GameState::Playing) hero->obeyControls();
   restockItems();
 
   const auto oldestCoin = std::ranges::find_if(items, &Game41Eat::isCoin);
@@ -123,7 +123,7 @@ void GameSence41::onContact(const Contact& contact) {
 
 // Without a rival, it is the child who takes it.
 void GameSence41::take(Game41Eat& item, const Game41Enemy* rival) {
-  if (gameState != GameState::Playing || item.eaten) return;
+  if (state() != GameState::Playing || item.eaten) return;
   item.eaten = true;
   moveUpAndRemovSelf(world, pointsPicture(item, rival), item.position(), kItemScale);
   playEffect(takingSound(item, rival));

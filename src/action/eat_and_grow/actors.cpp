@@ -22,12 +22,12 @@ std::string framePrefix(int kind) {
 
 }  // namespace
 
-Game4Hero::Game4Hero(GameState& gameState) : Actor("game4_hero_1.png"), gameState(gameState) {
+Game4Hero::Game4Hero() : Actor("game4_hero_1.png") {
   speed = kHeroSpeed;
 }
 
-std::unique_ptr<Game4Hero> Game4Hero::createtHero(GameState& gameState) {
-  return std::make_unique<Game4Hero>(gameState);
+std::unique_ptr<Game4Hero> Game4Hero::createtHero() {
+  return std::make_unique<Game4Hero>();
 }
 
 void Game4Hero::runAnim() {
@@ -43,12 +43,10 @@ void Game4Hero::moveToPoint(Vec2 point) {
 }
 
 void Game4Hero::win() {
-  gameState = GameState::Won;
   stopMove();
 }
 
 void Game4Hero::die() {
-  gameState = GameState::Lost;
   stopMove();
   setVisible(false);
 }

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "frame/actor.h"
-#include "frame/game_scene.h"
 
 namespace sprout {
 
@@ -12,8 +11,8 @@ class Game4Hero : public Actor {
  public:
   static constexpr int kTopLevel = 5;
 
-  explicit Game4Hero(GameState& gameState);
-  static std::unique_ptr<Game4Hero> createtHero(GameState& gameState);
+  Game4Hero();
+  static std::unique_ptr<Game4Hero> createtHero();
 
   void runAnim();
   // Sets off towards a point of the world, and swims on past it.
@@ -27,9 +26,6 @@ class Game4Hero : public Actor {
   int level = 1;
   int points = 0;
   bool invincible = false;
-
- private:
-  GameState& gameState;
 };
 
 class Game4Enemy : public Actor {

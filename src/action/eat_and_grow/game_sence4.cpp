@@ -100,7 +100,7 @@ void GameSence4::initPhysics() {
 
 void GameSence4::addHero(Vec2 corner) {
   const float scale = kHeroLevels.front().scale;
-  hero = &place(world, Game4Hero::createtHero(gameState), corner + kHeroPicture.centre() * scale,
+  hero = &place(world, Game4Hero::createtHero(), corner + kHeroPicture.centre() * scale,
                 {.scale = scale, .z = 2});
   physics.attach(*hero, {.type = b2_dynamicBody, .fixedRotation = true, .bullet = true}, heroBody(scale),
                  {.group = kHero, .density = 0.1f, .friction = 0.1f});
@@ -147,7 +147,7 @@ void GameSence4::updateEnemy(Game4Enemy& enemy) {
 }
 
 void GameSence4::onContact(const Contact& contact) {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   if (const auto met = contact.between(kHero, kEnemy)) meet(met->b.actor<Game4Enemy>());
   if (const auto found = contact.between(kHero, kItem)) take(found->b.actor<Game4Eat>());
 }
@@ -159,6 +159,7 @@ void GameSence4::meet(Game4Enemy& enemy) {
     playEffect("ef_eat_hero.mp3");
     runHeroDieAnim(hero->position());
     hero->die();
+    decide(GameState::Lost);
   }
 }
 
@@ -178,6 +179,7 @@ void GameSence4::swallow(Game4Enemy& enemy) {
     playEffect("ef_enough.mp3");
     showAboveHero("game4_enough.png", 0.8);
     hero->win();
+    decide(GameState::Won);
   }
 }
 

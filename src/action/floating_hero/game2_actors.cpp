@@ -15,11 +15,11 @@ std::vector<Frame> enemyFrames(const Game2Enemy::Kind& kind, Heading side) {
 
 }  // namespace
 
-std::unique_ptr<Game2Hero> Game2Hero::createtHero(GameState& gameState) {
-  return std::make_unique<Game2Hero>(gameState);
+std::unique_ptr<Game2Hero> Game2Hero::createtHero() {
+  return std::make_unique<Game2Hero>();
 }
 
-Game2Hero::Game2Hero(GameState& gameState) : Actor("game2_hero_1.png"), gameState(gameState) {}
+Game2Hero::Game2Hero() : Actor("game2_hero_1.png") {}
 
 void Game2Hero::runAnim() {
   loopFrames(numberedFrames("game2_hero_", 4), 0.25);
@@ -30,7 +30,6 @@ void Game2Hero::push(b2Vec2 impulse) {
 }
 
 void Game2Hero::die() {
-  gameState = GameState::Lost;
   stopMove();
   setVisible(false);
 }

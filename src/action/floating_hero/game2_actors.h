@@ -1,15 +1,14 @@
 // The floating hero, which moves only by pushes, and the enemies that stand in its way.
 #pragma once
 
-#include "frame/game_scene.h"
 #include "frame/physics.h"
 
 namespace sprout {
 
 class Game2Hero : public Actor {
  public:
-  static std::unique_ptr<Game2Hero> createtHero(GameState& gameState);
-  explicit Game2Hero(GameState& gameState);
+  static std::unique_ptr<Game2Hero> createtHero();
+  Game2Hero();
 
   void runAnim();
   // One push each. They add up, and nothing limits the speed.
@@ -18,8 +17,6 @@ class Game2Hero : public Actor {
   void moveToUp() { push({0, upImpulse}); }
   void moveToDown() { push({0, -sideImpulse}); }
   void die();
-
-  GameState& gameState;
 
  private:
   // In newton seconds, which for the hero's 1 kg are metres a second.

@@ -88,7 +88,7 @@ void GameSence2::addRoad(int gid, const Rect& cell) {
 void GameSence2::addHero(Vec2 corner) {
   constexpr Size kBody(kHeroSize.width * kHeroBodyShare, kHeroSize.height * kHeroBodyShare);
   constexpr float kOneKilogram = kTile * kTile / (kBody.width * kBody.height);
-  hero = &place(world, Game2Hero::createtHero(gameState), corner + kHeroSize.centre(), {.z = kHeroDepth});
+  hero = &place(world, Game2Hero::createtHero(), corner + kHeroSize.centre(), {.z = kHeroDepth});
   physics.attach(*hero, {.type = b2_dynamicBody, .fixedRotation = true, .bullet = true}, Box{kBody},
                  {.group = kHero, .density = kOneKilogram, .friction = 1});
   hero->runAnim();
@@ -123,7 +123,7 @@ void GameSence2::addHome(Vec2 corner) {
 // ---- Playing ----
 
 void GameSence2::onPlayTouchBegan(const Touch& touch) {
-  if (gameState != GameState::Playing || goingHome) return;
+  if (state() != GameState::Playing || goingHome) return;
   for (const auto& [button, push] : arrows) {
     if (!isHit(button, touch.location)) continue;
     playEffect("ef_gamebtn.mp3");
@@ -134,7 +134,7 @@ void GameSence2::onPlayTouchBegan(const Touch& touch) {
 
 void GameSence2::afterStep() {
   setSceneScrollPosition(hero->position());
-  if (gameState == GameState::Playing && home->contains(hero->position())) {
+  if (state() == GameState::Playing && home->contains(hero->position())) {
     goingHome = true;
     playEffect("ef_win.mp3");
     runGoHomeAnim();
@@ -147,10 +147,11 @@ void GameSence2::onContact(const Contact& contact) {
   if (!met) return;
   const int other = met->b.group();
   if (other == kStar) takeStar(met->b.actor());
-  if ((other == kDeadlyRoad || other == kEnemy) && gameState == GameState::Playing) {
+  if ((other == kDeadlyRoad || other == kEnemy) && state() == GameState::Playing) {
     runAnimOnce(world, "fog_", 4, hero->position(), 0.8f, 0.1, kPuffDepth);
     playEffect("ef_die.mp3");
     hero->die();
+    decide(GameState::Lost);
   }
 }
 
@@ -196,7 +197,7 @@ void GameSence2::runGoHomeAnimCallBack() {
 
 void GameSence2::runGoHomeAnimCallBack2(Sprite& puff) {
   puff.setVisible(false);
-  gameState = GameState::Won;
+  decide(GameState::Won);
 }
 
 void GameSence2::storeWin() {

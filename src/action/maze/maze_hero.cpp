@@ -4,8 +4,7 @@
 
 namespace sprout {
 
-MazeHero::MazeHero(const Frame& picture, float walkingSpeed, GameState& gameState)
-    : Actor(picture.image, picture.rect), gameState(gameState) {
+MazeHero::MazeHero(const Frame& picture, float walkingSpeed) : Actor(picture.image, picture.rect) {
   speed = walkingSpeed;
 }
 
@@ -15,13 +14,11 @@ void MazeHero::runAnim(Heading heading) {
 }
 
 void MazeHero::win() {
-  gameState = GameState::Won;
   moveDir = Heading::None;
   stopMove();
 }
 
 void MazeHero::die() {
-  gameState = GameState::Lost;
   stopMove();
   setVisible(false);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "frame/actor.h"
-#include "frame/game_scene.h"
 
 namespace sprout {
 
@@ -18,12 +17,10 @@ class MazeHero : public Actor {
   Heading moveDir = Heading::None;
 
  protected:
-  MazeHero(const Frame& picture, float walkingSpeed, GameState& gameState);
+  MazeHero(const Frame& picture, float walkingSpeed);
 
  private:
   virtual std::vector<Frame> walkFrames(Heading heading) const = 0;
-
-  GameState& gameState;
 };
 
 // "left", "right", "up" or "down", as the names of pictures have it.

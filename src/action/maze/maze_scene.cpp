@@ -32,16 +32,18 @@ void MazeScene::addPuff(Vec2 position, float scale) {
 }
 
 void MazeScene::catchHero() {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   addPuff(hero->position(), 0.8f);
   playEffect("ef_die.mp3");
   hero->die();
+  decide(GameState::Lost);
 }
 
 void MazeScene::letHeroEscape() {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   playEffect("ef_win.mp3");
   hero->win();
+  decide(GameState::Won);
 }
 
 void MazeScene::onPlayTouchBegan(const Touch& touch) {

@@ -23,10 +23,10 @@ std::string framePrefix(int kind) {
 
 }  // namespace
 
-Game11Hero::Game11Hero(GameState& gameState) : MazeHero({"game11_hero_down_1.png"}, kHeroSpeed, gameState) {}
+Game11Hero::Game11Hero() : MazeHero({"game11_hero_down_1.png"}, kHeroSpeed) {}
 
-std::unique_ptr<Game11Hero> Game11Hero::createtHero(GameState& gameState) {
-  return std::make_unique<Game11Hero>(gameState);
+std::unique_ptr<Game11Hero> Game11Hero::createtHero() {
+  return std::make_unique<Game11Hero>();
 }
 
 void Game11Hero::walk() {

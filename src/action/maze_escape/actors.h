@@ -7,8 +7,8 @@ namespace sprout {
 
 class Game11Hero : public MazeHero {
  public:
-  explicit Game11Hero(GameState& gameState);
-  static std::unique_ptr<Game11Hero> createtHero(GameState& gameState);
+  Game11Hero();
+  static std::unique_ptr<Game11Hero> createtHero();
 
   void walk() override;
 

@@ -63,7 +63,7 @@ void GameSence11::addHud() {
 
 void GameSence11::addHero(Vec2 corner) {
   const Vec2 centre = corner + kHeroPicture.centre() * kHeroScale;
-  setHero(place(world, Game11Hero::createtHero(gameState), centre, {.scale = kHeroScale, .z = 3}),
+  setHero(place(world, Game11Hero::createtHero(), centre, {.scale = kHeroScale, .z = 3}),
           circleFor(kHeroPicture, kHeroBodyShare * kHeroScale));
 }
 
@@ -91,7 +91,7 @@ void GameSence11::addEnemy(Vec2 corner, int kind, int dir) {
 }
 
 void GameSence11::afterStep() {
-  if (gameState == GameState::Playing) hero->walk();
+  if (state() == GameState::Playing) hero->walk();
   setSceneScrollPosition(hero->position());
 }
 

@@ -31,10 +31,10 @@ std::vector<Frame> enemyFrames(Kind kind, Heading heading) {
 
 }  // namespace
 
-Game12Hero::Game12Hero(GameState& gameState) : MazeHero(heroFrame(Heading::Down, 0), kHeroSpeed, gameState) {}
+Game12Hero::Game12Hero() : MazeHero(heroFrame(Heading::Down, 0), kHeroSpeed) {}
 
-std::unique_ptr<Game12Hero> Game12Hero::createtHero(GameState& gameState) {
-  return std::make_unique<Game12Hero>(gameState);
+std::unique_ptr<Game12Hero> Game12Hero::createtHero() {
+  return std::make_unique<Game12Hero>();
 }
 
 std::vector<Frame> Game12Hero::walkFrames(Heading heading) const {

@@ -9,8 +9,8 @@ class Game12Hero : public MazeHero {
  public:
   static constexpr Size kFrameSize{34, 34};
 
-  explicit Game12Hero(GameState& gameState);
-  static std::unique_ptr<Game12Hero> createtHero(GameState& gameState);
+  Game12Hero();
+  static std::unique_ptr<Game12Hero> createtHero();
 
  private:
   std::vector<Frame> walkFrames(Heading heading) const override;

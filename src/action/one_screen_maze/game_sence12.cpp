@@ -98,12 +98,12 @@ void GameSence12::addExit(Vec2 corner) {
 
 void GameSence12::addHero(Vec2 corner) {
   const Vec2 centre = corner + Game12Hero::kFrameSize.centre() * kHeroScale;
-  setHero(place(world, Game12Hero::createtHero(gameState), centre, {.scale = kHeroScale}),
+  setHero(place(world, Game12Hero::createtHero(), centre, {.scale = kHeroScale}),
           circleFor(Game12Hero::kFrameSize, kBodyShare * kHeroScale));
 }
 
 void GameSence12::afterStep() {
-  if (gameState == GameState::Playing) hero->walk();
+  if (state() == GameState::Playing) hero->walk();
   if (isOutside(hero->position())) letHeroEscape();
   for (Game12Enemy* enemy : enemies) {
     enemy->walk();

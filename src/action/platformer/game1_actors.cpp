@@ -58,12 +58,11 @@ void Game1Walker::walk(float sign) {
 
 // ---- The hero ----
 
-std::unique_ptr<Game1Hero> Game1Hero::createtHero(GameState& gameState) {
-  return std::make_unique<Game1Hero>(gameState);
+std::unique_ptr<Game1Hero> Game1Hero::createtHero() {
+  return std::make_unique<Game1Hero>();
 }
 
-Game1Hero::Game1Hero(GameState& gameState)
-    : Game1Walker("game1_hero_left_1.png", {2.8f, 2.7f, 2.8f}), gameState(gameState) {}
+Game1Hero::Game1Hero() : Game1Walker("game1_hero_left_1.png", {2.8f, 2.7f, 2.8f}) {}
 
 void Game1Hero::hold(Heading side) {
   heldButton = facing = side;
@@ -101,7 +100,6 @@ void Game1Hero::stopMove() {
 }
 
 void Game1Hero::die() {
-  gameState = GameState::Lost;
   setVelocity({0, 0});
   setVisible(false);
 }

@@ -2,7 +2,6 @@
 // Speeds are in metres a second; a side is `Heading::Left` or `Heading::Right`.
 #pragma once
 
-#include "frame/game_scene.h"
 #include "frame/physics.h"
 
 namespace sprout {
@@ -34,8 +33,8 @@ class Game1Hero : public Game1Walker {
  public:
   enum class Motion { OnGround = 1, Jumping = 2 };
 
-  static std::unique_ptr<Game1Hero> createtHero(GameState& gameState);
-  explicit Game1Hero(GameState& gameState);
+  static std::unique_ptr<Game1Hero> createtHero();
+  Game1Hero();
 
   // A direction button went down.
   void hold(Heading side);
@@ -47,7 +46,6 @@ class Game1Hero : public Game1Walker {
   void runAnim(Heading side);
   bool isUpNow() const { return velocity().y > 0; }
 
-  GameState& gameState;
   Motion motion = Motion::OnGround;
   bool canJump = true;  // only a jump clears it, so a hero that walked off a ledge may still save itself
   Heading heldButton = Heading::None;

@@ -96,7 +96,7 @@ void GameSence1::addExit(Vec2 corner) {
 }
 
 void GameSence1::addHero(Vec2 corner) {
-  hero = &place(world, Game1Hero::createtHero(gameState), corner + kHeroSize.centre() * kHeroScale,
+  hero = &place(world, Game1Hero::createtHero(), corner + kHeroSize.centre() * kHeroScale,
                 {.scale = kHeroScale, .z = kHeroDepth});
   physics.attach(*hero, upright(b2_dynamicBody), circleIn(kHeroSize, kHeroScale * kHeroRadiusFactor),
                  slippery(kHero));

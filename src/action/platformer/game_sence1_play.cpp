@@ -22,7 +22,7 @@ Vec2 towards(Heading side, Vec2 toTheRight) {
 // ---- Controls ----
 
 void GameSence1::onPlayTouchBegan(const Touch& touch) {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   const auto presses = [&](Sprite* button, const std::string& sound) {
     if (!isHit(button, touch.location)) return false;
     playEffect(sound);
@@ -36,7 +36,7 @@ void GameSence1::onPlayTouchBegan(const Touch& touch) {
 }
 
 void GameSence1::onPlayTouchEnded(const Touch& touch) {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   const Sprite* held = hero->heldButton == Heading::Left ? leftButton : rightButton;
   if (isHit(held, touch.location)) hero->heldButton = Heading::None;
 }
@@ -65,7 +65,7 @@ void GameSence1::enemyFire(Game1Enemy& enemy) {
 // ---- After each step ----
 
 void GameSence1::afterStep() {
-  if (gameState == GameState::Playing) hero->control();
+  if (state() == GameState::Playing) hero->control();
   setSceneScrollPosition(hero->position());
   updateHeroBullet();
   physics.destroyRemoved(blocksToBreak, [this](Actor& block) {
@@ -125,14 +125,15 @@ void GameSence1::onContact(const Contact& contact) {
 void GameSence1::onHeroMeets(const Contact& contact) {
   const int other = contact.b.group();
   if (other == kEnemyBullet) contact.b.actor().removed = true;
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   if (other == kEnemy || other == kEnemyBullet) {
     burst(*hero, "fog_", 4, 0.8f, 0.1);
     playEffect("ef_die.mp3");
     hero->die();
+    decide(GameState::Lost);
   } else if (other == kExit) {
     playEffect("ef_win.mp3");
-    gameState = GameState::Won;
+    decide(GameState::Won);
     hero->stopMove();
   } else if (other == kBreakable && isStruckFromBelow(contact)) {
     Actor& block = contact.b.actor();

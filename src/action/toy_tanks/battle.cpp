@@ -46,8 +46,8 @@ Vec2 muzzleOffset(Heading heading) {
 }  // namespace
 
 void GameSence3::afterStep() {
-  if (gameState == GameState::Playing) {
-    if (enemies.empty()) gameState = GameState::Won;
+  if (state() == GameState::Playing) {
+    if (enemies.empty()) decide(GameState::Won);
     hero->drive(hero->moveDir);
   }
   setSceneScrollPosition(hero->position());
@@ -103,7 +103,7 @@ void GameSence3::onContact(const Contact& contact) {
 }
 
 void GameSence3::loseLife() {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   updateLifeLabel(--lives);
   if (lives > 0) {
     playEffect("ef_hurt.mp3");
@@ -112,6 +112,7 @@ void GameSence3::loseLife() {
     show(kHeroBurst, *hero);
     playEffect("ef_die2.mp3");
     hero->die();
+    decide(GameState::Lost);
   }
 }
 
@@ -153,7 +154,7 @@ void GameSence3::addMoney(int amount) {
   money += amount;
   updateMoneyLabel(money);
   const bool canBuy = extraLives < std::ssize(kLifePrices) && money >= kLifePrices[extraLives];
-  if (!canBuy || gameState != GameState::Playing) return;
+  if (!canBuy || state() != GameState::Playing) return;
   playEffect("ef_addlife.mp3");
   moveUpAndRemovSelf(world, "game3_life.png", hero->position(), kRewardScale).setZOrder(kActorDepth);
   ++extraLives;

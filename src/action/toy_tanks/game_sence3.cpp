@@ -100,12 +100,12 @@ void GameSence3::addEnemy(int gid, Vec2 corner) {
 }
 
 void GameSence3::addHero(Vec2 corner) {
-  hero = &addTank(Game3Hero::createtHero(gameState), corner, b2_dynamicBody, kHero, 0.7f);
+  hero = &addTank(Game3Hero::createtHero(), corner, b2_dynamicBody, kHero, 0.7f);
   hero->runAnim();
 }
 
 void GameSence3::onPlayTouchBegan(const Touch& touch) {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   if (isHit(fireButton, touch.location)) {
     if (heroBullet) return;
     playEffect("ef_fire2.mp3");

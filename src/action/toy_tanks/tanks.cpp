@@ -58,17 +58,16 @@ void Game3Tank::hurtCallBack() {
   setOpacity(kOpaque);
 }
 
-std::unique_ptr<Game3Hero> Game3Hero::createtHero(GameState& gameState) {
-  return std::make_unique<Game3Hero>(gameState);
+std::unique_ptr<Game3Hero> Game3Hero::createtHero() {
+  return std::make_unique<Game3Hero>();
 }
 
-Game3Hero::Game3Hero(GameState& gameState) : Game3Tank("game3_hero_"), gameState(gameState) {
+Game3Hero::Game3Hero() : Game3Tank("game3_hero_") {
   speed = kHeroSpeed;
   bulletSpeed = kHeroBulletSpeed;
 }
 
 void Game3Hero::die() {
-  gameState = GameState::Lost;
   stopMove();
   stopAllActions();  // the blink of an earlier hit would end by showing the tank again
   setVisible(false);

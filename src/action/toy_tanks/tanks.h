@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "frame/game_scene.h"
+#include "common/canvas.h"
 #include "frame/vehicle.h"
 
 namespace sprout {
@@ -29,12 +29,11 @@ class Game3Tank : public Vehicle {
 
 class Game3Hero : public Game3Tank {
  public:
-  static std::unique_ptr<Game3Hero> createtHero(GameState& gameState);
-  explicit Game3Hero(GameState& gameState);
+  static std::unique_ptr<Game3Hero> createtHero();
+  Game3Hero();
 
   void die();
 
-  GameState& gameState;
   Heading moveDir = Heading::None;
   Heading faceDir = Heading::Up;  // it also fires this way
 };

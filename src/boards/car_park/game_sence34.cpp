@@ -119,7 +119,7 @@ void GameSence34::onContact(const Contact& contact) {
   };
   if (!involves(heroBody) || !involves(exitBody)) return;
   playEffect("ef_clear.mp3");
-  gameState = GameState::Won;
+  winEvenAfterALoss();
 }
 
 }  // namespace sprout

@@ -94,7 +94,7 @@ void GameSence21::onTouchEnded(const Touch& touch) {
 }
 
 void GameSence21::afterStep() {
-  if (blocksCleared == blockTotal) gameState = GameState::Won;
+  if (blocksCleared == blockTotal) winEvenAfterALoss();
   updateBalls();
   for (Block* block : std::exchange(removeList, {})) removeBlock(*block);
   for (Block* block : std::exchange(woodList, {})) woodBlockChangeNormalBlock(*block);

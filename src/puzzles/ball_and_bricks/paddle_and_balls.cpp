@@ -48,13 +48,10 @@ void GameSence21::heroChange(int size) {
 }
 
 void GameSence21::heroDead() {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   --lives;
   updateLifeLabel();
-  if (lives == 0) {
-    gameState = GameState::Lost;
-    return;
-  }
+  if (lives == 0) return decide(GameState::Lost);
   addHero();
   addStaticBall();
 }

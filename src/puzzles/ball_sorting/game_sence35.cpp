@@ -147,9 +147,9 @@ void GameSence35::onPlayTouchMoved(const Touch& touch) {
 }
 
 void GameSence35::afterStep() {
-  if (++tickCount % kTicksPerSortTest != 0 || gameState != GameState::Playing || !isSorted()) return;
+  if (++tickCount % kTicksPerSortTest != 0 || state() != GameState::Playing || !isSorted()) return;
   playEffect("ef_clear.mp3");
-  gameState = GameState::Won;
+  decide(GameState::Won);
 }
 
 bool GameSence35::isSorted() const {

@@ -71,7 +71,7 @@ void GameSence22::onTouchBegan(const Touch& touch) {
 }
 
 void GameSence22::onPlayTouchBegan(const Touch& touch) {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   // Every ball under the finger first, then every fire button.
   for (int column = 0; column < kColumns; ++column) {
     if (!colorBalls[column]->contains(touch.location)) continue;
@@ -91,12 +91,12 @@ GameState GameSence22::onTimeUp() {
 }
 
 void GameSence22::update4Physics() {
-  if (!isRunning() || gameState != GameState::Playing) return;
+  if (!isRunning() || state() != GameState::Playing) return;
   if (blocks.empty() || blocks.back()[0]->position().y <= kSpawnThresholdY) addOneRowBlock();
   if (blocks.front()[0]->position().y <= kBottomY + 1) {
     playEffect("ef_djbed.mp3");
     stopBlocks();
-    gameState = GameState::Lost;
+    decide(GameState::Lost);
   }
 }
 

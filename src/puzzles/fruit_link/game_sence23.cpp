@@ -178,7 +178,7 @@ void GameSence23::deleteSelectQiPaoAndFruit(const std::vector<int>& chain) {
   if (score >= targetScore) {
     playTiShiAnimam(percent(50, 60), kTargetTier);
     playEffect("ef_pass.mp3");
-    gameState = GameState::Won;
+    decide(GameState::Won);
     canLink = false;
   }
   addNewFruit();

@@ -121,10 +121,10 @@ void GameSence24::onPlayTouchBegan(const Touch& touch) {
 }
 
 void GameSence24::onContact(const Contact& contact) {
-  if (gameState != GameState::Playing || !contact.between(kShape, kBorder)) return;
+  if (state() != GameState::Playing || !contact.between(kShape, kBorder)) return;
   cancelCountdown();
   playEffect("ef_pwood.mp3");
-  gameState = GameState::Lost;
+  decide(GameState::Lost);
 }
 
 // A shape that slides along the bases would catch on the hidden faces between neighbouring tiles.
@@ -151,10 +151,10 @@ void GameSence24::runDjs() {
 }
 
 void GameSence24::runDjsCallback() {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   const bool isOnTheLine = isHeroContactTarget();
   playEffect(isOnTheLine ? "ef_wrong2.mp3" : "ef_xiaochu.mp3");
-  gameState = isOnTheLine ? GameState::Lost : GameState::Won;
+  decide(isOnTheLine ? GameState::Lost : GameState::Won);
 }
 
 bool GameSence24::isHeroContactTarget() const {

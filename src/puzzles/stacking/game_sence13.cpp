@@ -81,7 +81,7 @@ void GameSence13::onPlayTouchBegan(const Touch& touch) {
 
 void GameSence13::onContact(const Contact& contact) {
   if (contact.a.fixture->GetBody() != floorBody && contact.b.fixture->GetBody() != floorBody) return;
-  if (gameState == GameState::Playing) gameState = GameState::Lost;
+  decide(GameState::Lost);
   cancelCountdown();
 }
 
@@ -90,7 +90,7 @@ void GameSence13::onSecond() {
 }
 
 void GameSence13::onLastShapeReleased() {
-  if (gameState != GameState::Playing) return;
+  if (state() != GameState::Playing) return;
   playEffect("ef_clear.mp3");
   clockRunning = false;
   runGameWinDjs();
@@ -101,7 +101,7 @@ void GameSence13::runGameWinDjs() {
 }
 
 void GameSence13::runGameWinDjsCallback() {
-  if (gameState == GameState::Playing) gameState = GameState::Won;
+  decide(GameState::Won);
 }
 
 }  // namespace sprout

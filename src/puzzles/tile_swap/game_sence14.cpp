@@ -125,9 +125,9 @@ void GameSence14::moveTo(Sprite& piece, double seconds, Vec2 position) {
 void GameSence14::moveToCallback(Sprite& piece) {
   piece.setZOrder(kRestingDepth);
   if (++moveEndCount == 2) canSelect = true;
-  if (gameState != GameState::Playing || !isGameWin()) return;
+  if (state() != GameState::Playing || !isGameWin()) return;
   playEffect("ef_win.mp3");
-  gameState = GameState::Won;
+  decide(GameState::Won);
 }
 
 bool GameSence14::isNear(Vec2 a, Vec2 b) {

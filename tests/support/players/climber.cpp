@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/strings.h"
+#include "frame/game_scene.h"
 
 namespace sprout {
 namespace {
@@ -73,7 +74,9 @@ void Climber::play(std::string_view script) {
 void Climber::wait(int tenths) {
   constexpr double kLongestFall = 6;
   if (tenths > 0) return app_.advance(tenths / 10.0);
-  app_.advanceUntil([this] { return hero_.canJump || hero_.gameState != GameState::Playing; }, kLongestFall);
+  app_.advanceUntil(
+      [this] { return hero_.canJump || app_.screen<GameScene>().state() != GameState::Playing; },
+      kLongestFall);
 }
 
 }  // namespace sprout

@@ -114,7 +114,7 @@ bool Flyer::flyHome() {
 bool Flyer::flyTo(Vec2 goal, const std::function<bool()>& hasArrived) {
   const Grid distances = distancesTo(goal);
   for (double time = 0; !hasArrived(); time += kBetweenTaps) {
-    if (time > kLongestFlight || hero_.gameState == GameState::Lost) return false;
+    if (time > kLongestFlight || app_.screen<GameScene>().state() == GameState::Lost) return false;
     Tile ahead = tileAt(hero_.position());
     for (int step = 0; step < kTilesAhead; ++step) {
       ahead = std::ranges::min(around(ahead, 1), {}, [&](Tile tile) { return distances[tile]; });

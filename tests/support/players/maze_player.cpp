@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/tile_map.h"
+#include "frame/game_scene.h"
 #include "frame/physics.h"
 
 namespace sprout {
