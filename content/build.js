@@ -1,7 +1,9 @@
-// Builds the asset pack into build/assets. Every .js file directly in art/, audio/, levels/ and text/ that
-// has a default export is a source: it is called with a Pack and declares its files. Only the files whose
-// declaration changed are made again.
+// Builds the asset pack: `node content/build.js [FOLDER]` writes FOLDER/assets and its ledger FOLDER/pack-ledger.json
+// (FOLDER is build/ unless given; each CMake build folder gives its own). Every .js file directly in art/, audio/,
+// levels/ and text/ that has a default export is a source: it is called with a Pack and declares its files. Only the
+// files whose declaration changed are made again.
 import { readdirSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { BUILD, CONTENT } from './builder/folders.js';
 import { Ledger } from './builder/ledger.js';
 
@@ -26,7 +28,7 @@ function blame(error) {
 
 try {
   Error.stackTraceLimit = 50;
-  const ledger = new Ledger(BUILD);
+  const ledger = new Ledger(resolve(process.argv[2] ?? BUILD));
   if (!ledger.isUpToDate()) await ledger.update(await declareAll());
 } catch (error) {
   console.error(`\n${blame(error)}: ${error.message}`);

@@ -77,15 +77,14 @@ install_node_modules() {
   cp "$root/content/package-lock.json" "$installed"
 }
 
-# prepare USES: everything but the C++ build.
+# prepare USES: what every build folder shares, before the build.
 prepare() {
   install_packages "$1"
   unpack_packages
   install_node_modules
-  node "$root/content/build.js"
 }
 
-# compile PRESET FOLDER TARGET
+# compile PRESET FOLDER TARGET: the target and what it needs, the asset pack in FOLDER/assets among them.
 compile() {
   export CCACHE_BASEDIR=$root CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   [ -f "$root/$2/build.ninja" ] || (step "Configuring" && cd "$root" && cmake --preset "$1" --log-level=WARNING)
