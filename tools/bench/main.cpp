@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "support/monkey.h"
 #include "support/process.h"
@@ -17,6 +18,8 @@ using Milliseconds = std::vector<double>;
 
 constexpr int kLaunches = 9;
 constexpr int kFramesPerGame = 400;
+constexpr auto kSettling = std::chrono::seconds(3);
+constexpr auto kStillTime = std::chrono::seconds(10);
 
 double timed(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -117,6 +120,54 @@ void measureBuildingAndMemory(Driver& app) {
       firstLap, window, firstLap - window, secondLap - firstLap);
 }
 
+// The processor time that a process has taken so far.
+double processorSeconds(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string field;
+  double user = 0, system = 0;
+  // The name in the second field holds no space here; user and system time are the 14th and 15th.
+  for (int i = 1; i <= 13; ++i) stat >> field;
+  stat >> user >> system;
+  return (user + system) / sysconf(_SC_CLK_TCK);
+}
+
+// In % of one core, over a while in which nothing touches the program.
+double stillPercent(const std::vector<std::string>& command) {
+  Process process(command);
+  std::this_thread::sleep_for(kSettling);
+  const double before = processorSeconds(process.id());
+  std::this_thread::sleep_for(kStillTime);
+  const double seconds = std::chrono::duration<double>(kStillTime).count();
+  return 100 * (processorSeconds(process.id()) - before) / seconds;
+}
+
+// On the display there is, if any, since presenting on a real one costs more than off the screen.
+void measureStillScreens() {
+  struct Still {
+    std::string name, open;
+    double aim;
+  };
+  const Still stills[] = {{"lights level 1", "game31:1", 3},
+                          {"tile swap level 1", "game14:1", 3},
+                          {"the lights level select", "game31", 15},
+                          {"the main menu", "", 30}};
+  const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  const auto onTheDisplay = [&](std::vector<std::string> command) {
+    if (hasDisplay) command.insert(command.begin(), {"env", "-u", "SDL_VIDEODRIVER"});
+    return command;
+  };
+  fmt::print("CPU while nothing is touched, over {} s {}\n", kStillTime.count(),
+             hasDisplay ? "on the display" : "off the screen");
+  const TemporaryFolder data;
+  if (!writeFileAtomically(data.path() / "settings.txt", "appUseTime_new=1\n")) return;  // consent was asked
+  for (const auto& [name, open, aim] : stills) {
+    std::vector<std::string> command = {Process::sprout(), "--data-dir", data.path()};
+    if (!open.empty()) command.insert(command.end(), {"--open", open});
+    fmt::print("  {:<24} {:4.1f} % of a core (aim: {})\n", name, stillPercent(onTheDisplay(command)), aim);
+  }
+  fmt::print("  {:<24} {:4.1f} %\n", "an empty SDL window", stillPercent(onTheDisplay({emptyWindow()})));
+}
+
 // The level whose first second takes the longest.
 std::string heaviestLevel(Driver& app, const Game& game) {
   std::pair<double, std::string> heaviest;
@@ -153,6 +204,7 @@ int main() {
   using namespace sprout;
   Driver::display();  // also sends the processes that are started here off the screen
   measureLaunch();
+  measureStillScreens();
   Driver app;
   measureBuildingAndMemory(app);
   fmt::print("a frame of each game's heaviest level, 99th percentile (aims: 1 and 8)\n");
