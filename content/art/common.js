@@ -1,7 +1,7 @@
 // The pictures that many screens share: buttons, page dots, the heads-up display and the result panel.
 import { BLUE, CREAM, GREEN, HEIGHT, ORANGE, PINK, PURPLE, RAINBOW, RED, WHITE, WIDTH, YELLOW } from './kit/index.js';
-import { banner, circle, gradient, group, icon, mascot, panel, rect, roundButton, scatter } from './kit/index.js';
-import { solid, star, times, title } from './kit/index.js';
+import { banner, circle, ellipse, gradient, group, icon, mascot, panel, path, rect, roundButton } from './kit/index.js';
+import { scatter, solid, stroked, title } from './kit/index.js';
 
 const BUTTON_SIZE = 70;
 const BUTTONS = {
@@ -68,15 +68,29 @@ function resultCard(pack, name, colour, words, ...scene) {
   pack.picture(name, 600, 400, board, scene, group({ x: 300, y: 56, scale: 1.4 }, banner(words, 0, 0, colour, 38)));
 }
 
+// A balloon on a string that hangs from (0, 0), tilted by `lean` degrees.
+const balloon = (colour, lean, length) =>
+  group(
+    { rotate: lean },
+    path(`M0 0q${-lean / 4} ${-length / 2} 0 ${-length}`, stroked(colour.dark, 2.5)),
+    path(`M0 ${-length}l-6 7h12z`, solid(colour, 2)),
+    ellipse(0, -length - 30, 25, 30, solid(colour, 3)),
+    group({ x: -10, y: -length - 44, rotate: -40 }, ellipse(0, 0, 7, 4, { fill: WHITE, opacity: 0.7 })),
+  );
+
 function resultPanel(pack) {
   const confetti = scatter(4, 26, [54, 112, 546, 226], (x, y, random, i) =>
     group({ x, y, rotate: random(0, 180) }, rect(-7, -4, 14, 8, { rx: 3, fill: RAINBOW[i % 7].light })),
   );
   const cheering = (x) => mascot(x, 228, 0.78, { mood: 'joyful', arms: [1, 1] });
-  const stars = times(3, (i) => star(290 + i * 90, i === 1 ? 162 : 176, i === 1 ? 50 : 39, solid(YELLOW, 6)));
+  // Praise that counts nothing, since most games give no stars and the one that does shows them itself.
+  const praise = [
+    icon('thumbs-up', 300, 166, 116),
+    group({ x: 446, y: 236 }, balloon(BLUE, -26, 44), balloon(PINK, 24, 46), balloon(GREEN, 0, 62)),
+  ];
 
   pack.picture('resultbg.png', WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, { fill: '#10284A', opacity: 0.5 }));
-  resultCard(pack, 'resultbg_success.png', ORANGE, '你真棒', confetti, cheering(150), stars);
+  resultCard(pack, 'resultbg_success.png', ORANGE, '你真棒', confetti, cheering(150), praise);
   resultCard(pack, 'resultbg_finish.png', PINK, '全部通关', confetti, cheering(160), [
     icon('trophy', 300, 170, 116),
     icon('party-popper', 440, 172, 100),

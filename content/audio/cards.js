@@ -12,9 +12,20 @@ const [TUBULAR_BELLS, ELECTRIC_GUITAR, VIOLIN, HORN, SAXOPHONE, SEASHORE, TELEPH
 const drums = (abc, seconds) => notes(0, `%%MIDI channel 10\n${abc}`, seconds);
 const sirenTone = (hertz) => synth(`0.46 triangle ${hertz} fade q 0.02 0.46 0.03`);
 
+// A partial of a struck bell: it starts at once and dies away, by about 100 dB over its length.
+const partial = (hertz, seconds) => synth(`${seconds} sine ${hertz} fade l 0.003 ${seconds} ${seconds - 0.003}`);
+// A bicycle bell's dome, as [hertz, seconds, volume]: inharmonic partials, the higher dying sooner, and a close
+// pair at the bottom that beats as the dome wobbles.
+// prettier-ignore
+const BICYCLE_DOME = [[2350, 2, 1], [2357, 2, 0.7], [3720, 1.4, 0.6], [5290, 0.8, 0.35], [7680, 0.45, 0.2]];
+const bellStrike = mix(...BICYCLE_DOME.map(([hertz, seconds, volume]) => [0, partial(hertz, seconds), volume]));
+// Ring-ring: each ring is the clapper striking twice, the second time softer, over the dome still sounding.
+// prettier-ignore
+const BICYCLE_STRIKES = [[0, 1], [0.1, 0.7], [0.55, 1], [0.65, 0.7]];
+
 const OWN = {
   ambulance: mix(...[960, 770, 960, 770, 960, 770].map((hertz, i) => [i * 0.45, sirenTone(hertz)])),
-  bicycleBell: synth('0.9 sine 2350 synth 0.9 sine mix 3720 tremolo 22 80 fade l 0.002 0.9 0.85'),
+  bicycleBell: mix(...BICYCLE_STRIKES.map(([start, force]) => [start, bellStrike, force])),
   doorbell: notes(TUBULAR_BELLS, 'ec4', 0.55),
   clock: notes(woodblock, 'gcgcgc', 0.5),
   telephone: notes(TELEPHONE, 'C2zC2', 0.6),

@@ -58,6 +58,10 @@ TEST_F(GameFrame, ALevelLeftAloneIsLostOneTickAfterItsTimeIsUp) {
     EXPECT_EQ(std::ranges::count(app.takeSounds(), "ef_clock.mp3"), 10);
     EXPECT_TRUE(app.shows("resultbg_fail.png"));
     EXPECT_FALSE(app.shows("btn_start.png"));
+    // and the two buttons left stand in the middle of the row
+    const float sides =
+        app.centreOf(app.sprite("btn_main.png")).x + app.centreOf(app.sprite("btn_retry.png")).x;
+    EXPECT_FLOAT_EQ(sides, kCanvas.width);
     EXPECT_EQ(app.stored(game.storeKey()), 0);
     expectToReach(1, "btn_retry.png");
   }

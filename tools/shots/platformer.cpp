@@ -16,11 +16,13 @@ const Tour kPlatformer("platformer", [](Driver& app, Album& album) {
     climber.play(script.substr(0, midJump));
     album.save(std::to_string(level));
     climber.play(script.substr(midJump));
-    app.open(numbered("game1:", level, ""));
-    saveOverview(album, numbered("map", level, ""), {480, 2400}, 2);
   }
   app.advance(1.5);
   album.save("result");
+  for (int level = 1; level <= 10; ++level) {
+    app.open(numbered("game1:", level, ""));
+    saveOverview(album, numbered("map", level, ""), {480, 2400}, 2);
+  }
 });
 
 }  // namespace

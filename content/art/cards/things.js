@@ -86,10 +86,32 @@ function bittenApple() {
   ];
 }
 
+// A hand about to snap, seen from the thumb's side: the thumb presses on the tip of the middle finger, and
+// the other fingers are curled into the palm.
+const snap = () => [
+  rect(-46, 24, 32, 22, { rx: 6, transform: 'rotate(35 -30 35)', ...body(RED) }),
+  path('M-30 8C-32-6-8-8 6-2S22 24 14 34S-12 44-22 34S-28 20-30 8Z', body(YELLOW)),
+  tube('M2 2Q14-12 18-30', YELLOW, 13),
+  [tube('M4 12h14', YELLOW, 12), tube('M2 24h13', YELLOW, 11), tube('M0 35h10', YELLOW, 10)],
+  tube('M-22 6Q-10-20 12-32', YELLOW, 15),
+  [kit.sparkle(29, -37, 8, ORANGE.base), path('M21-45l1-6M37-25l7 2M35-44l5-5', stroked(ORANGE.base, 3))],
+];
+
 const forest = () => [
   ellipse(0, 38, 48, 9, { fill: GREEN.base }),
   [icon('evergreen-tree', -26, -2, 66), icon('evergreen-tree', 25, -7, 72), icon('deciduous-tree', -2, 12, 62)],
   icon('bird', 33, 30, 24),
 ];
 
-export const THINGS = { washer, vacuum, kettle, rubberDuck, rattle, doorbell, sewingMachine, bittenApple, forest };
+export const THINGS = {
+  washer,
+  vacuum,
+  kettle,
+  rubberDuck,
+  rattle,
+  doorbell,
+  sewingMachine,
+  bittenApple,
+  forest,
+  snap,
+};

@@ -5,10 +5,7 @@
 namespace sprout {
 namespace {
 
-constexpr FrameValues kFrame{
-    .game = 32,
-    .timeLimit = 300,
-    .result = {.mainButton = percent(40, 38), .retryButton = percent(60, 38), .hasFinishPicture = false}};
+constexpr FrameValues kFrame{.game = 32, .timeLimit = 300, .result = {.hasFinishPicture = false}};
 constexpr int kOnlyLevel = 1;  // and so the last: a win offers no next one
 constexpr const char* kBestKey = "userMaxSocre_game32";
 constexpr int kFirstCell = 1;
