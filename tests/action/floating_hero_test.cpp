@@ -1,6 +1,7 @@
 #include <set>
 
 #include "action/floating_hero/game_sence2.h"
+#include "action/left_alone.h"
 #include "action/sketched_map.h"
 #include "support/app_test.h"
 #include "support/players/flyer.h"
@@ -50,7 +51,7 @@ TEST_F(FloatingHero, EveryLevelStartsSafelyAndIsWonByTouchesWithThreeStars) {
     SCOPED_TRACE(level);
     app.open(numbered("game2:", level, ""));
     for (const Game2Enemy* each : app.all<Game2Enemy>()) enemies.insert({each->kind.number, each->facing});
-    app.advance(5);
+    EXPECT_TRUE(isStillPlayedWhenLeftAlone(app));
     Flyer flyer(app);
     EXPECT_TRUE(flyer.isShutIn());
     ASSERT_THAT(flyer.stars(), SizeIs(3));
