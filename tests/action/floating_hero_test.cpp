@@ -66,6 +66,23 @@ TEST_F(FloatingHero, EveryLevelStartsSafelyAndIsWonByTouchesWithThreeStars) {
   EXPECT_THAT(enemies, SizeIs(4)) << "both kinds, facing either way";
 }
 
+// Flying straight up from the start leaves the home more than a push or two away: the way there leads past
+// the stars and the enemies.
+TEST_F(FloatingHero, NoLevelIsWonByFlyingStraightUp) {
+  constexpr float kBeside = 200;
+  for (int level = 1; level <= 15; ++level) {
+    SCOPED_TRACE(level);
+    app.open(numbered("game2:", level, ""));
+    const Game2Hero& hero = *app.all<Game2Hero>().at(0);
+    for (int tap = 0; tap < 30; ++tap) {
+      app.tap(Flyer::kUp);
+      app.advance(0.4);
+    }
+    EXPECT_FALSE(app.heard("ef_win.mp3"));
+    EXPECT_GT(distance(hero.position(), app.sprite("game2_home.png").position()), kBeside);
+  }
+}
+
 TEST_F(FloatingHero, EachTapIsOnePushAndPushesAddUp) {
   start({"....H", kFloor});
   push(Flyer::kRight, 3);
