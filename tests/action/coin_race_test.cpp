@@ -1,5 +1,6 @@
 #include <map>
 
+#include "action/left_alone.h"
 #include "support/app_test.h"
 #include "support/players/race_player.h"
 #include "support/sparse_map.h"
@@ -63,6 +64,8 @@ class CoinRace : public AppTest {
 TEST_F(CoinRace, EveryLevelIsWonByTouchesAgainstCarsThatScore) {
   for (int level = 1; level <= 12; ++level) {
     SCOPED_TRACE(level);
+    app.open(numbered("game41:", level, ""));
+    EXPECT_TRUE(isStillPlayedWhenLeftAlone(app));
     app.open(numbered("game41:", level, ""));
     EXPECT_THAT(app.all<Game41Enemy>(), SizeIs(3));
     app.takeSounds();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "action/eat_and_grow/game_sence4.h"
+#include "action/left_alone.h"
 #include "support/app_test.h"
 #include "support/placed_map.h"
 #include "support/players/fish_player.h"
@@ -90,15 +91,18 @@ TEST_F(EatAndGrow, EveryLevelIsWonByTouches) {
   }
 }
 
+// Larger fish roam the whole sea and chase a hero that they pass, so one that is left alone is found sooner
+// or later: only its start is safe.
 TEST_F(EatAndGrow, EveryLevelStartsSafelyAndHasFoodToSpare) {
+  constexpr double kSafeStartSeconds = 4;
   for (int level = 1; level <= 12; ++level) {
     for (app.seed = 1; app.seed <= 5; ++app.seed) {
       app.open(numbered("game4:", level, ""));
       const int target =
           TileMap::load(numbered("game4_gate", level, ".tmx"))->objects("money").at(0).number("type");
       EXPECT_LE(target, 0.7 * foodInTheSea()) << "level " << level;
-      app.advance(4);
-      EXPECT_NE(state(), GameState::Lost) << "level " << level << ", seed " << app.seed;
+      EXPECT_TRUE(isStillPlayedWhenLeftAlone(app, kSafeStartSeconds))
+          << "level " << level << ", seed " << app.seed;
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "action/floating_hero/game_sence2.h"
+#include "action/left_alone.h"
 #include "action/sketched_map.h"
 #include "support/app_test.h"
 #include "support/players/flyer.h"
@@ -50,7 +51,7 @@ TEST_F(FloatingHero, EveryLevelStartsSafelyAndIsWonByTouchesWithThreeStars) {
     SCOPED_TRACE(level);
     app.open(numbered("game2:", level, ""));
     for (const Game2Enemy* each : app.all<Game2Enemy>()) enemies.insert({each->kind.number, each->facing});
-    app.advance(5);
+    EXPECT_TRUE(isStillPlayedWhenLeftAlone(app));
     Flyer flyer(app);
     EXPECT_TRUE(flyer.isShutIn());
     ASSERT_THAT(flyer.stars(), SizeIs(3));
@@ -63,6 +64,23 @@ TEST_F(FloatingHero, EveryLevelStartsSafelyAndIsWonByTouchesWithThreeStars) {
     EXPECT_EQ(app.stored(numbered("game2_gate_star_", level, "")), 3);
   }
   EXPECT_THAT(enemies, SizeIs(4)) << "both kinds, facing either way";
+}
+
+// Flying straight up from the start leaves the home more than a push or two away: the way there leads past
+// the stars and the enemies.
+TEST_F(FloatingHero, NoLevelIsWonByFlyingStraightUp) {
+  constexpr float kBeside = 200;
+  for (int level = 1; level <= 15; ++level) {
+    SCOPED_TRACE(level);
+    app.open(numbered("game2:", level, ""));
+    const Game2Hero& hero = *app.all<Game2Hero>().at(0);
+    for (int tap = 0; tap < 30; ++tap) {
+      app.tap(Flyer::kUp);
+      app.advance(0.4);
+    }
+    EXPECT_FALSE(app.heard("ef_win.mp3"));
+    EXPECT_GT(distance(hero.position(), app.sprite("game2_home.png").position()), kBeside);
+  }
 }
 
 TEST_F(FloatingHero, EachTapIsOnePushAndPushesAddUp) {

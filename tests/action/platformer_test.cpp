@@ -1,5 +1,6 @@
 #include <set>
 
+#include "action/left_alone.h"
 #include "action/platformer/game_sence1.h"
 #include "action/sketched_map.h"
 #include "support/app_test.h"
@@ -86,8 +87,7 @@ TEST_F(Platformer, EveryLevelStartsSafelyAndIsWonByTouches) {
     for (const Game1Enemy* each : app.all<Game1Enemy>()) kinds.insert(each->kind.number);
     for (const Game1MoveRoad* each : app.all<Game1MoveRoad>()) platforms.insert(each->image());
     EXPECT_TRUE(app.shows(numbered("game1_gamebg_", level % 3 == 0 ? 3 : level % 3)));
-    app.advance(5);
-    EXPECT_EQ(app.screen<GameSence1>().state(), GameState::Playing);
+    EXPECT_TRUE(isStillPlayedWhenLeftAlone(app));
 
     app.open(numbered("game1:", level, ""));
     Climber(app).play(Climber::wayUp(level));

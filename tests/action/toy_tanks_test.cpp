@@ -1,5 +1,6 @@
 #include <set>
 
+#include "action/left_alone.h"
 #include "support/app_test.h"
 #include "support/players/tank_player.h"
 #include "support/sparse_map.h"
@@ -64,8 +65,10 @@ TEST_F(ToyTanks, EveryLevelStartsSafelyAndIsWonByTouchesWithFiveLives) {
     app.store(GameSence3::kLivesKey, 5);
     app.open(numbered("game3:", level, ""));
     for (const Game3Enemy* each : app.all<Game3Enemy>()) kinds.insert(each->kind);
-    app.advance(4);
+    EXPECT_TRUE(isStillPlayedWhenLeftAlone(app));
     EXPECT_EQ(counters().at(1), "5");
+    EXPECT_THAT(app.all<Game3Enemy>(), testing::Each(testing::Field(&Game3Enemy::awake, false)))
+        << "none stands near the start";
     TankPlayer(app).play(999);
     EXPECT_EQ(app.stored("finishGateId_game3"), level);
   }
