@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/problems.h"
@@ -19,6 +21,8 @@
 
 namespace sprout {
 namespace {
+
+constexpr int kDrawingThreads = 2;
 
 [[noreturn]] void fail() {
   throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -83,6 +87,9 @@ void keepDriversLoaded() {}
 }  // namespace
 
 Display::Libraries::Libraries() {
+  // Without a graphics card, OpenGL draws on a thread for every core. For a window of this size, waking
+  // them all costs more than it saves: two took a third less of the processor on an animated screen.
+  setenv("LP_NUM_THREADS", std::to_string(kDrawingThreads).c_str(), false);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");

@@ -5,6 +5,79 @@
 namespace sprout {
 namespace {
 
+using car_park::Axis;
+using car_park::Park;
+
+// How far along its lane a car stands, from 0.
+int stopOf(const car_park::Car& car) {
+  return (car.axis() == Axis::Upright ? car.row : car.column) - 1;
+}
+
+TEST(CarParkRules, ACarSlidesAlongItsLaneUntilAnotherOrTheEndStopsIt) {
+  Park park(*carParkLevel(1));
+  const auto at = [&](int car) { return std::pair(park.cars()[car].column, park.cars()[car].row); };
+  ASSERT_THAT(park.cars(), SizeIs(2));
+  EXPECT_EQ(at(car_park::kHero), std::pair(4, 6));
+  EXPECT_EQ(at(1), std::pair(4, 2));
+  const struct {
+    int car, spaces;
+    bool slides;
+    std::pair<int, int> after;
+  } kSlides[] = {
+      {0, 2, false, {4, 6}},   // the hero's car, at the end of the park
+      {0, -5, false, {4, 6}},  // beyond the other car
+      {0, -3, true, {4, 3}},   // up to it
+      {1, -4, false, {4, 2}},  // the other car, beyond the end
+      {1, -3, true, {1, 2}},   // to the end
+      {1, 6, false, {1, 2}},   // beyond the other end
+      {0, -1, true, {4, 2}},   // the hero's car, into the other's lane
+      {1, 2, false, {1, 2}},   // which it blocks
+      {1, 1, true, {2, 2}},    // up to the hero's car
+  };
+  for (const auto& [car, spaces, slides, after] : kSlides) {
+    EXPECT_EQ(park.slide(car, spaces), slides) << car << " by " << spaces;
+    EXPECT_EQ(at(car), after) << car << " by " << spaces;
+    EXPECT_FALSE(park.isSolved());
+  }
+  EXPECT_TRUE(park.slide(car_park::kHero, -1));
+  EXPECT_TRUE(park.isSolved());
+}
+
+TEST(CarParkRules, EveryLevelStandsOnItsSpacesAndIsWonByThePlayersSlides) {
+  for (int level = 1; level <= 48; ++level) {
+    SCOPED_TRACE(level);
+    const CarParkLevel& table = *carParkLevel(level);
+    Park park(table);
+    std::vector<int> keys{table.heroKey};
+    for (const auto& [carType, each] : table.cars) keys.insert(keys.end(), each.begin(), each.end());
+    int covered = 0;
+    for (int car = 0; car < std::ssize(keys); ++car) {
+      EXPECT_EQ(park.cars()[car].key(), keys[car]);
+      covered += park.cars()[car].length();
+    }
+    int taken = 0;
+    for (int column = 1; column <= car_park::kSpaces; ++column) {
+      for (int row = 1; row <= car_park::kSpaces; ++row) {
+        taken += park.carAt(column, row) != car_park::kNoCar;
+      }
+    }
+    EXPECT_EQ(taken, covered);  // no car shares a space or stands outside
+    EXPECT_EQ(park.cars()[car_park::kHero].column, car_park::kExitColumn);
+
+    // The player's own plan, slide by slide.
+    std::vector<ParkedCar> parked;
+    for (const car_park::Car& car : park.cars()) {
+      const bool isUpright = car.axis() == Axis::Upright;
+      parked.push_back({isUpright, car.length(), (isUpright ? car.column : car.row) - 1, stopOf(car)});
+    }
+    const auto plan = planSlides(parked);
+    ASSERT_TRUE(plan);
+    for (const auto& [car, stop] : *plan) EXPECT_TRUE(park.slide(car, stop - stopOf(park.cars()[car])));
+    EXPECT_TRUE(park.slide(car_park::kHero, -stopOf(park.cars()[car_park::kHero])));
+    EXPECT_TRUE(park.isSolved());
+  }
+}
+
 // In level 1 a single car stands across the hero's way.
 class CarPark : public AppTest {
  protected:

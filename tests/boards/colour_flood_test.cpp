@@ -5,6 +5,53 @@
 namespace sprout {
 namespace {
 
+using colour_flood::Board;
+
+// Rows from the top, each a digit a block. What the player owns shows as a letter: a for colour 1, b for 2.
+Board boardOf(const std::vector<std::string>& rows) {
+  std::vector<int> colours;
+  for (const std::string& row : rows) {
+    for (const char digit : row) colours.push_back(digit - '0');
+  }
+  return Board({.rows = static_cast<int>(rows.size()), .columns = static_cast<int>(rows[0].size())}, colours);
+}
+
+std::string marksOf(const Board& board) {
+  std::string marks;
+  for (int cell = 1; cell <= board.grid().size(); ++cell) {
+    if (cell > 1 && board.grid().columnOf(cell) == 1) marks += ' ';
+    marks += static_cast<char>((board.isOwned(cell) ? 'a' - 1 : '0') + board.colourOf(cell));
+  }
+  return marks;
+}
+
+TEST(ColourFloodRules, APressTakesInWhatTouchesByAnEdgeUntilThePlayerOwnsTheBoard) {
+  Board board = boardOf({"1213", "2312", "3132"});
+  EXPECT_EQ(marksOf(board), "a213 2312 3132");
+  const struct {
+    int colour;
+    std::vector<int> painted;
+    const char* after;
+  } kPresses[] = {
+      {2, {1}, "bb13 b312 3132"},
+      {3, {1, 2, 5}, "cc13 cc12 c132"},  // not the end of the row above, nor what touches at a corner
+      {3, {}, "cc13 cc12 c132"},         // the colour that the player has already
+      {1, {1, 2, 5, 6, 9}, "aaa3 aaa2 aa32"},
+      {2, {1, 2, 3, 5, 6, 7, 9, 10}, "bbb3 bbbb bb3b"},
+      {3, {1, 2, 3, 5, 6, 7, 8, 9, 10, 12}, "cccc cccc cccc"},
+  };
+  for (const auto& [colour, painted, after] : kPresses) {
+    EXPECT_FALSE(board.isSolved());
+    EXPECT_EQ(board.userClick(colour), painted) << "colour " << colour;
+    EXPECT_EQ(marksOf(board), after) << "colour " << colour;
+  }
+  EXPECT_TRUE(board.isSolved());
+
+  Board hook = boardOf({"132", "232", "222"});
+  EXPECT_EQ(hook.userClick(2), std::vector{1});
+  EXPECT_EQ(marksOf(hook), "b3b b3b bbb");  // the way back up too
+}
+
 class ColourFlood : public AppTest {
  protected:
   // Wins the same board each time, after some presses of the colour that the player has already.

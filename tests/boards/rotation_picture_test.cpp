@@ -5,6 +5,105 @@
 namespace sprout {
 namespace {
 
+using rotation_picture::Board;
+
+constexpr int kSide = kRotationGrid.columns;
+
+// A string of digits for each row, from the top.
+std::vector<std::string> rowsOf(const std::map<int, int>& values) {
+  std::vector<std::string> rows(kSide);
+  for (const auto& [cell, value] : values)
+    rows.at(kRotationGrid.rowOf(cell) - 1) += static_cast<char>('0' + value);
+  return rows;
+}
+
+std::string columnOf(const std::map<int, int>& values, int column) {
+  std::string digits;
+  for (const std::string& row : rowsOf(values)) digits += row.at(column - 1);
+  return digits;
+}
+
+// Nine different blocks along the top row, and again down the left column. Its picture is itself.
+Board crossBoard() {
+  RotationLevel level = rotationLevel(0);
+  for (int place = 1; place <= kSide; ++place) {
+    level.start.at(kRotationGrid.cellAt(1, place)) = place - 1;
+    level.start.at(kRotationGrid.cellAt(place, 1)) = place - 1;
+  }
+  level.target = level.start;
+  return Board(level);
+}
+
+// Turns the rows and columns of the board value alone.
+class RulesSolver : public RotationSolver {
+ public:
+  explicit RulesSolver(Board& board) : board_(board) {}
+
+  std::vector<std::string> board() const override { return rowsOf(board_.current()); }
+  std::vector<std::string> target() const override { return rowsOf(board_.target()); }
+
+ private:
+  void turnRow(int row, int placesRight) override {
+    for (int i = 0; i < std::abs(placesRight); ++i) {
+      placesRight > 0 ? board_.oneRowRight(row + 1) : board_.oneRowLeft(row + 1);
+    }
+  }
+  void turnColumn(int column, int placesDown) override {
+    for (int i = 0; i < std::abs(placesDown); ++i) {
+      placesDown > 0 ? board_.oneColDown(column + 1) : board_.oneColUp(column + 1);
+    }
+  }
+
+  Board& board_;
+};
+
+TEST(RotationRules, ATurnTakesItsLineRoundByOnePlaceThroughChangesThatTheBlocksCanFollow) {
+  using Turn = std::vector<rotation_picture::Change> (Board::*)(int);
+  const struct {
+    Turn turn;
+    int line;
+    const char* topRow;
+    const char* leftColumn;
+  } kCases[] = {
+      {&Board::oneRowLeft, 1, "123456780", "112345678"}, {&Board::oneRowRight, 1, "801234567", "812345678"},
+      {&Board::oneColUp, 1, "112345678", "123456780"},   {&Board::oneColDown, 1, "812345678", "801234567"},
+      {&Board::oneRowLeft, 2, "012345678", "002345678"}, {&Board::oneColDown, 9, "012345670", "012345678"},
+  };
+  for (const auto& [turn, line, topRow, leftColumn] : kCases) {
+    Board board = crossBoard();
+    std::map<int, int> followed = board.current();
+    for (const auto& [a, b] : (board.*turn)(line)) std::swap(followed.at(a), followed.at(b));
+    EXPECT_EQ(rowsOf(board.current())[0], topRow) << topRow;
+    EXPECT_EQ(columnOf(board.current(), 1), leftColumn) << topRow;
+    EXPECT_EQ(followed, board.current()) << topRow;
+  }
+}
+
+TEST(RotationRules, TheBoardIsWonWhenItsValuesEqualThePicture) {
+  Board board = crossBoard();
+  EXPECT_TRUE(board.isGameWin());
+  board.oneColUp(1);
+  EXPECT_FALSE(board.isGameWin());
+  board.oneColDown(1);
+  EXPECT_TRUE(board.isGameWin());
+  for (int i = 0; i < kSide; ++i) board.oneRowRight(1);
+  EXPECT_TRUE(board.isGameWin());
+
+  Board empty(rotationLevel(0));  // whose blocks can all stand for each other
+  EXPECT_TRUE(empty.isGameWin());
+  empty.oneRowLeft(5);
+  EXPECT_TRUE(empty.isGameWin());
+}
+
+TEST(RotationRules, EveryLevelIsSolvedByTheRulesAlone) {
+  for (int level = 1; level <= 18; ++level) {
+    Board board(rotationLevel(level));
+    EXPECT_FALSE(board.isGameWin()) << "level " << level;
+    RulesSolver(board).solve();
+    EXPECT_TRUE(board.isGameWin()) << "level " << level;
+  }
+}
+
 class RotationPicture : public AppTest {
  protected:
   std::string moves() { return app.labelTexts().at(1); }

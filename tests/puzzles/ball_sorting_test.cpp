@@ -8,6 +8,53 @@ namespace {
 
 constexpr int kLevels = 63;
 
+using ball_sorting::Sorting;
+using enum ball_sorting::Colour;
+
+TEST(BallSortingRules, EveryBallMustLieInAnAreaOfItsColourAndCountsOnceOnAnEdge) {
+  // Two red areas side by side above a blue one.
+  Sorting sorting({{Red, {25, 75}, {0.5, 0.5}}, {Red, {75, 75}, {0.5, 0.5}}, {Blue, {50, 25}, {1, 0.5}}},
+                  {{Red, {50, 75}}, {Blue, {25, 75}}});
+  const struct {
+    int ball;
+    Vec2 to;
+    bool isHome, isSorted;
+  } kMoves[] = {
+      {0, percent(50, 75), true, false},   // on the edge between the red areas, the blue ball among them
+      {1, percent(50, 25), true, true},    // the blue ball home
+      {0, percent(50, 50), true, true},    // where red meets blue
+      {0, percent(50, 49), false, false},  // in the blue area
+      {0, percent(99, 99), true, true},    // back
+      {1, percent(0, 0), true, true},      // in the blue area's corner
+      {1, percent(0, -1), false, false},   // just outside
+  };
+  for (const auto& [ball, to, isHome, isSorted] : kMoves) {
+    sorting.moveBall(ball, to);
+    EXPECT_EQ(sorting.isHome(ball), isHome) << ball << " to " << to.x << ", " << to.y;
+    EXPECT_EQ(sorting.isSorted(), isSorted) << ball << " to " << to.x << ", " << to.y;
+  }
+}
+
+TEST(BallSortingRules, EveryLevelStartsWithEachBallAwayAndIsSortedOnceEachIsBroughtHome) {
+  for (int level = 1; level <= kLevels; ++level) {
+    SCOPED_TRACE(level);
+    const ball_sorting::Level& table = ball_sorting::level(level);
+    const std::vector<ball_sorting::Area>& areas = ball_sorting::layout(table.layout).areas;
+    Sorting sorting(table);
+    for (int ball = 0; ball < std::ssize(table.balls); ++ball) EXPECT_FALSE(sorting.isHome(ball));
+    for (int ball = 0; ball < std::ssize(table.balls); ++ball) {
+      EXPECT_FALSE(sorting.isSorted());
+      const auto home = std::ranges::find(areas, table.balls[ball].colour, &ball_sorting::Area::colour);
+      ASSERT_NE(home, areas.end());
+      const Vec2 inside =
+          Vec2(kCanvas.width * home->share.x, kCanvas.height * home->share.y) / 2 - Vec2(1, 1);
+      sorting.moveBall(ball, placeOf(*home) + inside);  // near its top right corner
+      EXPECT_TRUE(sorting.isHome(ball));
+    }
+    EXPECT_TRUE(sorting.isSorted());
+  }
+}
+
 class BallSorting : public AppTest {
  protected:
   void open(int level) { app.open(numbered("game35:", level, "")); }
@@ -44,7 +91,7 @@ TEST_F(BallSorting, EveryLevelIsBuiltFromItsTableAndCanBeWon) {
     ASSERT_EQ(BallSorter(app).play(600), GameState::Won);
     EXPECT_TRUE(app.heard("ef_clear.mp3"));
     for (const Actor* ball : scene().balls()) {
-      const std::vector<Sprite*> homes = app.sprites(numbered("game35_color_", ball->tag()));
+      const std::vector<Sprite*> homes = app.sprites(numbered("game35_color_", colourOf(*ball)));
       EXPECT_TRUE(std::ranges::any_of(homes, [&](Sprite* home) { return home->contains(ball->position()); }));
     }
     app.advance(1);

@@ -1,28 +1,19 @@
 #include "boards/car_park/game_sence34.h"
 
-#include "boards/car_park/car_park_levels.h"
-#include "boards/cell_grid.h"
-
 namespace sprout {
 namespace {
 
-constexpr CellGrid kPoints{.rows = 13, .columns = 13};
+using namespace car_park;
+
 constexpr Rect kParkingArea(percent(15, 12), Size(percent(82, 49).x, percent(82, 49).y));
 // The exit reaches a little below the top wall, so that a car meets it first.
 constexpr Vec2 kExitPlace = perMille(556, 635);
 constexpr Size kExitSize(30, 50);
-constexpr int kHeroType = 1;
+constexpr float kCarPixelsPerSpace = 50;  // a little less than a space, so that cars fit side by side
 
 // A car is static unless it is dragged, so that no car can push another.
 constexpr BodyValues kParked{.type = b2_staticBody, .fixedRotation = true};
 constexpr FixtureValues kBodywork{.density = 0.5, .friction = 1};
-
-Size sizeOfCar(int carType) {
-  if (carType <= 5) return {50, 100};
-  if (carType <= 7) return {50, 150};
-  if (carType <= 11) return {100, 50};
-  return {150, 50};
-}
 
 }  // namespace
 
@@ -50,10 +41,10 @@ void GameSence34::initGateInfo(int id) {
   addExit();
   const CarParkLevel* level = carParkLevel(id);
   if (!level) return;
-  addHero(allPointMap.at(level->heroKey));
-  for (const auto& [carType, keys] : level->cars) {
-    for (const int key : keys) addCar(carType, allPointMap.at(key));
-  }
+  park = Park(*level);
+  const auto pointOf = [this](int number) { return allPointMap.at(park.cars()[number].key()); };
+  addHero(pointOf(kHero));
+  for (int number = kHero + 1; number < std::ssize(park.cars()); ++number) addCar(number, pointOf(number));
 }
 
 void GameSence34::initAllPointMap() {
@@ -69,14 +60,15 @@ void GameSence34::addExit() {
 }
 
 void GameSence34::addHero(Vec2 position) {
-  heroBody = &addCar(kHeroType, position);
+  heroBody = &addCar(kHero, position);
 }
 
-b2Body& GameSence34::addCar(int carType, Vec2 position) {
-  const Size size = sizeOfCar(carType);
-  Actor& car = place(world, std::make_unique<Actor>(numbered("game34_car", carType)), position,
-                     {.tag = size.height > size.width ? kVertical : kHorizontal});
-  return physics.attach(car, kParked, Box{size}, kBodywork);
+b2Body& GameSence34::addCar(int number, Vec2 position) {
+  const Car& car = park.cars()[number];
+  const Size size(kCarPixelsPerSpace * car.extent.columns, kCarPixelsPerSpace * car.extent.rows);
+  Actor& actor =
+      place(world, std::make_unique<Actor>(numbered("game34_car", car.carType)), position, {.tag = number});
+  return physics.attach(actor, kParked, Box{size}, kBodywork);
 }
 
 b2Body* GameSence34::carAt(Vec2 point) {
@@ -96,15 +88,15 @@ void GameSence34::onPlayTouchBegan(const Touch& touch) {
   b2Body* car = carAt(touch.location);
   if (!car) return;
   playEffect("game34_move.mp3");
-  moveDirection = actorOf(*car)->tag();
+  moveDirection = park.cars()[actorOf(*car)->tag()].axis();
   touchBeginPoint = touch.location;
   drag.begin(touch, *car);
 }
 
 void GameSence34::onPlayTouchMoved(const Touch& touch) {
   Touch alongTheCar = touch;
-  alongTheCar.location = moveDirection == kVertical ? Vec2(touchBeginPoint.x, touch.location.y)
-                                                    : Vec2(touch.location.x, touchBeginPoint.y);
+  alongTheCar.location = moveDirection == Axis::Upright ? Vec2(touchBeginPoint.x, touch.location.y)
+                                                        : Vec2(touch.location.x, touchBeginPoint.y);
   drag.follow(alongTheCar);
 }
 

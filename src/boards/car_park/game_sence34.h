@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "boards/car_park/car_park_rules.h"
 #include "frame/drag.h"
 #include "frame/physics_scene.h"
 
@@ -11,9 +12,6 @@ namespace sprout {
 
 class GameSence34 : public PhysicsScene {
  public:
-  // The tag of a car's sprite.
-  enum Direction { kHorizontal = 0, kVertical = 1 };
-
   static ScenePtr createScene(int id) { return makeScene<GameSence34>(id); }
   explicit GameSence34(int id);
 
@@ -24,7 +22,8 @@ class GameSence34 : public PhysicsScene {
   void initAllPointMap();
   void addExit();
   void addHero(Vec2 position);
-  b2Body& addCar(int carType, Vec2 position);
+  // The car of that number in the park. Its sprite's tag is the number.
+  b2Body& addCar(int number, Vec2 position);
 
   void onTouchBegan(const Touch& touch) override;
   void onPlayTouchBegan(const Touch& touch) override;
@@ -35,9 +34,10 @@ class GameSence34 : public PhysicsScene {
   // Null where there is none.
   b2Body* carAt(Vec2 point);
 
+  car_park::Park park;
   Drag drag{physics};
   Vec2 touchBeginPoint;
-  int moveDirection = kHorizontal;
+  car_park::Axis moveDirection = car_park::Axis::Across;
   b2Body* exitBody = nullptr;
   b2Body* heroBody = nullptr;
   std::map<int, Vec2> allPointMap;

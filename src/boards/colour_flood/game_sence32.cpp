@@ -5,14 +5,11 @@
 namespace sprout {
 namespace {
 
+using namespace colour_flood;
+
 constexpr FrameValues kFrame{.game = 32, .timeLimit = 300, .result = {.hasFinishPicture = false}};
 constexpr int kOnlyLevel = 1;  // and so the last: a win offers no next one
 constexpr const char* kBestKey = "userMaxSocre_game32";
-constexpr int kFirstCell = 1;
-
-int randomColour() {
-  return range_random(1, GameSence32::kColours);
-}
 
 std::string pictureOf(int colorNo) {
   return numbered("game32_block_", colorNo);
@@ -38,21 +35,11 @@ bool GameSence32::build() {
 }
 
 void GameSence32::addBlock() {
+  board = Board::random();
   for (int cell = kFirstCell; cell <= kGrid.size(); ++cell) {
-    // The first cell's neighbours differ from it, so that the player starts with exactly one block.
-    const bool touchesFirst = kGrid.leftOf(cell) == kFirstCell || kGrid.above(cell) == kFirstCell;
-    const int colour =
-        touchesFirst ? getNoRepeatColorNo(blockSpriteMap.at(kFirstCell)->tag()) : randomColour();
     const Vec2 position = perMille(65 * kGrid.columnOf(cell) - 20, 819 - 41 * kGrid.rowOf(cell));
-    blockSpriteMap[cell] = &addSprite(world, pictureOf(colour), position, {.scale = 0.25, .tag = colour});
-    userBlockMap[cell] = cell == kFirstCell;
+    blockSpriteMap[cell] = &addSprite(world, pictureOf(board.colourOf(cell)), position, {.scale = 0.25});
   }
-}
-
-int GameSence32::getNoRepeatColorNo(int colorNo) {
-  int drawn = randomColour();
-  while (drawn == colorNo) drawn = randomColour();
-  return drawn;
 }
 
 void GameSence32::addButton() {
@@ -74,32 +61,11 @@ void GameSence32::onBoardTouch(Vec2 point) {
 }
 
 void GameSence32::userClick(int colorNo) {
-  for (const auto& [cell, isOwned] : userBlockMap) {
-    if (!isOwned) continue;
-    changePositionColor(cell, colorNo);
-    occurRoundSameColorSprite(cell, colorNo);
-  }
+  for (const int cell : board.userClick(colorNo)) changePositionColor(cell, colorNo);
 }
 
 void GameSence32::changePositionColor(int position, int colorNo) {
-  Sprite& block = *blockSpriteMap.at(position);
-  if (block.tag() == colorNo) return;
-  block.setImage(pictureOf(colorNo));
-  block.setTag(colorNo);
-}
-
-void GameSence32::occurRoundSameColorSprite(int position, int colorNo) {
-  for (const int next : {getUpBlockPosition(position), getDownBlockPosition(position),
-                         getLeftBlockPosition(position), getRightBlockPosition(position)}) {
-    if (next == CellGrid::kNoCell || userBlockMap.at(next) || blockSpriteMap.at(next)->tag() != colorNo)
-      continue;
-    userBlockMap.at(next) = true;
-    occurRoundSameColorSprite(next, colorNo);
-  }
-}
-
-bool GameSence32::isGameFinish() const {
-  return std::ranges::all_of(userBlockMap, [](const auto& entry) { return entry.second; });
+  blockSpriteMap.at(position)->setImage(pictureOf(colorNo));
 }
 
 void GameSence32::storeWin() {

@@ -5,6 +5,8 @@
 namespace sprout {
 namespace {
 
+using lights::Light;
+
 // The result stands low, so that the lit board shows above it.
 constexpr FrameValues kFrame{.game = 31,
                              .timeLimit = 600,
@@ -42,26 +44,19 @@ bool GameSence31::build() {
 }
 
 void GameSence31::initGateInfo(int id) {
-  level = lightsLevel(id);
+  board = lights::Board(lightsLevel(id));
   addLight();
 }
 
 void GameSence31::addLight() {
-  for (int cell = 1; cell <= level.grid.size(); ++cell) {
-    const LightState state = isHiddenLight(cell) ? kHidden : isOnLight(cell) ? kOn : kOff;
-    const std::string picture = numbered(kLightPrefix, state == kOn ? kOnPicture : kOffPicture);
-    Sprite& light = addSprite(world, picture, placeOf(cell, level.grid), {.scale = 0.6, .tag = state});
-    light.setVisible(state != kHidden);
+  const CellGrid& grid = board.grid();
+  for (int cell = 1; cell <= grid.size(); ++cell) {
+    const Light state = board.at(cell);
+    const std::string picture = numbered(kLightPrefix, state == Light::On ? kOnPicture : kOffPicture);
+    Sprite& light = addSprite(world, picture, placeOf(cell, grid), {.scale = 0.6});
+    light.setVisible(state != Light::Hidden);
     lightMap[cell] = &light;
   }
-}
-
-bool GameSence31::isHiddenLight(int cell) const {
-  return std::ranges::count(level.hiddenLights, cell) > 0;
-}
-
-bool GameSence31::isOnLight(int cell) const {
-  return std::ranges::count(level.onLights, cell) > 0;
 }
 
 void GameSence31::onPlayTouchBegan(const Touch& touch) {
@@ -71,30 +66,20 @@ void GameSence31::onPlayTouchBegan(const Touch& touch) {
 
 void GameSence31::onBoardTouch(Vec2 point) {
   for (const auto& [cell, light] : lightMap) {
-    if (light->isVisible() && light->contains(point)) return switchAround(cell);
+    if (board.at(cell) != Light::Hidden && light->contains(point)) return switchAround(cell);
   }
 }
 
 void GameSence31::switchAround(int cell) {
   playEffect("game31_click.mp3");
-  for (const int reached : {cell, getUpLightPosition(cell), getDownLightPosition(cell),
-                            getLeftLightPosition(cell), getRightLightPosition(cell)}) {
-    if (reached != CellGrid::kNoCell) changeLight(reached);
-  }
+  for (const int switched : board.switchAround(cell)) changeLight(switched);
   finishMove();
 }
 
 void GameSence31::changeLight(int cell) {
-  Sprite& light = *lightMap.at(cell);
-  if (light.tag() == kHidden) return;
-  light.setTag(light.tag() == kOn ? kOff : kOn);
   std::vector<Frame> frames = numberedFrames(kLightPrefix, kOffPicture);
-  if (light.tag() == kOn) std::ranges::reverse(frames);
-  light.runAction(animate(frames, kSecondsPerPicture));
-}
-
-bool GameSence31::isGameFinish() const {
-  return std::ranges::none_of(lightMap, [](const auto& entry) { return entry.second->tag() == kOff; });
+  if (board.at(cell) == Light::On) std::ranges::reverse(frames);
+  lightMap.at(cell)->runAction(animate(frames, kSecondsPerPicture));
 }
 
 }  // namespace sprout

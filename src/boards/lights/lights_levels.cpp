@@ -87,4 +87,12 @@ LightsLevel lightsLevel(int id) {
   return level;
 }
 
+bool LightsLevel::isHiddenLight(int cell) const {
+  return std::ranges::count(hiddenLights, cell) > 0;
+}
+
+bool LightsLevel::isOnLight(int cell) const {
+  return std::ranges::count(onLights, cell) > 0;
+}
+
 }  // namespace sprout

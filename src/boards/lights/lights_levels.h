@@ -9,8 +9,11 @@ namespace sprout {
 
 struct LightsLevel {
   CellGrid grid;
-  std::vector<int> hiddenLights;
-  std::vector<int> onLights;
+  std::vector<int> hiddenLights{};
+  std::vector<int> onLights{};
+
+  bool isHiddenLight(int cell) const;
+  bool isOnLight(int cell) const;
 };
 
 // A board without cells for a number that is no level.

@@ -5,10 +5,8 @@
 namespace sprout {
 namespace {
 
-constexpr int kSide = kRotationGrid.columns;
-
 Sprite& addValueBlock(Node& parent, int value, Vec2 position, float scale) {
-  return addSprite(parent, numbered("game33_block_", value), position, {.scale = scale, .tag = value});
+  return addSprite(parent, numbered("game33_block_", value), position, {.scale = scale});
 }
 
 // The cells from a cell to the board's edge one way and then the other, the nearest first.
@@ -37,20 +35,18 @@ bool GameSence33::build() {
 }
 
 void GameSence33::initGateInfo(int id) {
-  RotationLevel level = rotationLevel(id);
-  targetValueMap = std::move(level.target);
-  currentValueMap = std::move(level.start);
+  board = rotation_picture::Board(rotationLevel(id));
   addBlock();
   addDirectionBtn();
 }
 
 void GameSence33::addBlock() {
   addSprite(world, "game33_blockbg.png", perMille(300, 757), {.scale = {0.365, 0.4}});
-  for (const auto& [cell, value] : targetValueMap) {
+  for (const auto& [cell, value] : board.target()) {
     addValueBlock(world, value, perMille(85 + 43 * getColNo(cell), 898 - 28 * getRowNo(cell)), 0.15);
   }
   addSprite(world, "game33_blockbg.png", percent(50, 30), {.scale = {0.7, 0.722}});
-  for (const auto& [cell, value] : currentValueMap) {
+  for (const auto& [cell, value] : board.current()) {
     const Vec2 position = perMille(85 + 83 * getColNo(cell), 556 - 51 * getRowNo(cell));
     blockSpriteMap[cell] = &addValueBlock(world, value, position, 0.3);
   }
@@ -75,11 +71,12 @@ void GameSence33::touchArrows(Vec2 point) {
   for (const auto& [arrow, button] : directionBtnMap) {
     if (!button->isVisible() || !button->contains(point)) continue;
     playEffect("ef_gamebtn.mp3");
+    const int line = button->tag();
     switch (arrow) {
-      case Arrow::Up: oneColUp(button->tag()); break;
-      case Arrow::Down: oneColDown(button->tag()); break;
-      case Arrow::Left: oneRowLeft(button->tag()); break;
-      case Arrow::Right: oneRowRight(button->tag()); break;
+      case Arrow::Up: follow(board.oneColUp(line)); break;
+      case Arrow::Down: follow(board.oneColDown(line)); break;
+      case Arrow::Left: follow(board.oneRowLeft(line)); break;
+      case Arrow::Right: follow(board.oneRowRight(line)); break;
     }
     return finishMove();
   }
@@ -125,24 +122,8 @@ std::vector<int> GameSence33::getColBlockExceptSelf(int cell) {
   return outwardsFrom(cell, &CellGrid::above, &CellGrid::below);
 }
 
-void GameSence33::oneColUp(int col) {
-  rotateLine(kRotationGrid.cellAt(1, col), kSide);
-}
-
-void GameSence33::oneColDown(int col) {
-  rotateLine(kRotationGrid.cellAt(kSide, col), -kSide);
-}
-
-void GameSence33::oneRowLeft(int row) {
-  rotateLine(kRotationGrid.cellAt(row, 1), 1);
-}
-
-void GameSence33::oneRowRight(int row) {
-  rotateLine(kRotationGrid.cellAt(row, kSide), -1);
-}
-
-void GameSence33::rotateLine(int first, int step) {
-  for (int i = 1; i < kSide; ++i) change(first + (i - 1) * step, first + i * step);
+void GameSence33::follow(const std::vector<rotation_picture::Change>& changes) {
+  for (const auto& [a, b] : changes) change(a, b);
 }
 
 void GameSence33::change(int a, int b) {
@@ -152,7 +133,6 @@ void GameSence33::change(int a, int b) {
   blockA->setPosition(blockB->position());
   blockB->setPosition(placeA);
   std::swap(blockA, blockB);
-  std::swap(currentValueMap.at(a), currentValueMap.at(b));
 }
 
 }  // namespace sprout

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "boards/board_scene.h"
-#include "boards/rotation_picture/rotation_levels.h"
+#include "boards/rotation_picture/rotation_rules.h"
 
 namespace sprout {
 
@@ -30,24 +30,18 @@ class GameSence33 : public BoardScene {
   static void blinkOnce(Sprite& block);
   static void blinkOnceCallBack(Node& block) { block.setVisible(true); }
 
-  void oneColUp(int col);
-  void oneColDown(int col);
-  void oneRowLeft(int row);
-  void oneRowRight(int row);
-  // Moves the blocks of a line one place towards its first cell, whose block goes round to the last.
-  void rotateLine(int first, int step);
+  // The blocks follow the changes that a turn of the board made.
+  void follow(const std::vector<rotation_picture::Change>& changes);
   void change(int a, int b);
-  bool isGameWin() const { return currentValueMap == targetValueMap; }
-  bool isGameFinish() const override { return isGameWin(); }
+  bool isGameFinish() const override { return board.isGameWin(); }
 
   static int getRowNo(int cell) { return kRotationGrid.rowOf(cell); }
   static int getColNo(int cell) { return kRotationGrid.columnOf(cell); }
   static std::vector<int> getRowBlockExceptSelf(int cell);
   static std::vector<int> getColBlockExceptSelf(int cell);
 
-  std::map<int, int> targetValueMap;
-  std::map<int, int> currentValueMap;
-  std::map<int, Sprite*> blockSpriteMap;     // tagged with their values
+  rotation_picture::Board board;
+  std::map<int, Sprite*> blockSpriteMap;
   std::map<Arrow, Sprite*> directionBtnMap;  // tagged with the row or column that they turn
 };
 

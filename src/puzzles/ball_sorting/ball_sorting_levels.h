@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/canvas.h"
 #include "engine/geometry.h"
 
 namespace sprout::ball_sorting {
@@ -44,6 +45,11 @@ struct Level {
   int layout;
   std::vector<Ball> balls;
 };
+
+// Where a piece's centre is, in canvas points.
+constexpr Vec2 placeOf(const auto& piece) {
+  return percent(piece.percent.x, piece.percent.y);
+}
 
 // In design pixels.
 Size sizeOf(WallType type);

@@ -1,7 +1,5 @@
 #include "puzzles/ball_sorting/game_sence35.h"
 
-#include <algorithm>
-
 namespace sprout {
 namespace {
 
@@ -28,10 +26,6 @@ constexpr int kFastestStart = 8;
 constexpr float kSluggish = 2;
 constexpr float kKick = 5;
 constexpr int kSecondsPerKick = 10;
-
-Vec2 placeOf(const auto& piece) {
-  return percent(piece.percent.x, piece.percent.y);
-}
 
 Vec2 startVelocity() {
   const auto speed = [] { return range_random(kSlowestStart, kFastestStart); };
@@ -91,9 +85,10 @@ bool GameSence35::build() {
 }
 
 void GameSence35::initGateInfo(int level) {
-  const auto& [layout, balls] = ball_sorting::level(level);
-  makeWallSence(layout);
-  for (const Ball& ball : balls) addBall(ball);
+  const Level& table = ball_sorting::level(level);
+  sorting = Sorting(table);
+  makeWallSence(table.layout);
+  for (const Ball& ball : table.balls) addBall(ball);
 }
 
 void GameSence35::makeWallSence(int layout) {
@@ -106,7 +101,7 @@ void GameSence35::makeWallSence(int layout) {
 void GameSence35::addColorBg(const Area& area) {
   const int colour = static_cast<int>(area.colour);
   areaSprites.push_back(&addSprite(world, numbered("game35_color_", colour), placeOf(area),
-                                   {.scale = area.share, .z = kAreaDepth, .tag = colour}));
+                                   {.scale = area.share, .z = kAreaDepth}));
 }
 
 void GameSence35::addWall(const Wall& wall) {
@@ -127,7 +122,7 @@ Actor& GameSence35::addSolid(const std::string& image, Vec2 position, Size size)
 void GameSence35::addBall(const Ball& ball) {
   const int colour = static_cast<int>(ball.colour);
   Actor& actor = place(world, std::make_unique<Actor>(numbered("game35_ball_", colour)), placeOf(ball),
-                       {.scale = uniform(1), .z = kBallDepth, .tag = colour});
+                       {.scale = uniform(1), .z = kBallDepth});
   b2Body& body = physics.attach(actor, {.type = b2_dynamicBody, .bullet = true}, Circle{kBallRadius},
                                 {.group = kBallGroup, .density = 1, .friction = 0, .restitution = 1});
   body.GetFixtureList()->SetRestitutionThreshold(0);  // or a grazing ball ends up sliding along the wall
@@ -147,17 +142,12 @@ void GameSence35::onPlayTouchMoved(const Touch& touch) {
 }
 
 void GameSence35::afterStep() {
-  if (++tickCount % kTicksPerSortTest != 0 || state() != GameState::Playing || !isSorted()) return;
+  for (int ball = 0; ball < std::ssize(ballSprites); ++ball) {
+    sorting.moveBall(ball, ballSprites[ball]->position());
+  }
+  if (++tickCount % kTicksPerSortTest != 0 || state() != GameState::Playing || !sorting.isSorted()) return;
   playEffect("ef_clear.mp3");
   decide(GameState::Won);
-}
-
-bool GameSence35::isSorted() const {
-  return std::ranges::all_of(ballSprites, [this](const Actor* ball) {
-    return std::ranges::any_of(areaSprites, [ball](const Sprite* area) {
-      return area->tag() == ball->tag() && area->contains(ball->position());
-    });
-  });
 }
 
 void GameSence35::onSecond() {

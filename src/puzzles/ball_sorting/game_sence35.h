@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frame/physics_scene.h"
-#include "puzzles/ball_sorting/ball_sorting_levels.h"
+#include "puzzles/ball_sorting/sorting_rules.h"
 
 namespace sprout {
 
@@ -17,7 +17,6 @@ class GameSence35 : public PhysicsScene {
   static ScenePtr createScene(int id) { return makeScene<GameSence35>(id); }
   explicit GameSence35(int id);
 
-  // The tag of a ball or an area is its colour.
   const std::vector<Actor*>& balls() const { return ballSprites; }
   const std::vector<Sprite*>& areas() const { return areaSprites; }
   const std::vector<MoveWall>& bars() const { return moveWalls; }
@@ -34,9 +33,9 @@ class GameSence35 : public PhysicsScene {
 
   void onPlayTouchMoved(const Touch& touch) override;
   void afterStep() override;
-  bool isSorted() const;
   void onSecond() override;
 
+  ball_sorting::Sorting sorting;
   int tickCount = 0;
   std::vector<Actor*> ballSprites;
   std::vector<Sprite*> areaSprites;

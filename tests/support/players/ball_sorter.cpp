@@ -21,6 +21,11 @@ float bounced(float unhindered, float low, float high) {
 
 }  // namespace
 
+int colourOf(const Sprite& ballOrArea) {
+  const std::string& image = ballOrArea.image();
+  return image.at(image.rfind('_') + 1) - '0';
+}
+
 BallSorter::BallSorter(Driver& app)
     : app_(app),
       scene_(app.screen<GameSence35>()),
@@ -55,14 +60,14 @@ void BallSorter::findWaysHome() {
   const int rooms = scene_.areas().size();
   for (const Actor* ball : scene_.balls()) {
     std::vector<int> steps;
-    for (const Sprite* area : scene_.areas()) steps.push_back(area->tag() == ball->tag() ? 0 : rooms);
+    for (const Sprite* area : scene_.areas()) steps.push_back(colourOf(*area) == colourOf(*ball) ? 0 : rooms);
     for (int round = 0; round < rooms; ++round) {
       for (const auto& [a, b] : doors) {
         steps[a] = std::min(steps[a], steps[b] + 1);
         steps[b] = std::min(steps[b], steps[a] + 1);
       }
     }
-    doorsFromHome_[ball->tag()] = steps;
+    doorsFromHome_[colourOf(*ball)] = steps;
   }
 }
 
@@ -83,7 +88,7 @@ std::optional<BallSorter::Arrival> BallSorter::arrival(const Actor& ball, const 
       bounced(at.*along + velocity.*along * seconds, low.*along + kTouching, high.*along - kTouching);
   beyond.*across = line + heading * kTouching;
   if (std::abs((heading > 0 ? high : low).*across - line) > kTouching) return std::nullopt;  // another room's
-  const std::vector<int>& doors = doorsFromHome_.at(ball.tag());
+  const std::vector<int>& doors = doorsFromHome_.at(colourOf(ball));
   return Arrival{seconds, beyond.*along, doors[roomAt(beyond)] < doors[roomAt(at)]};
 }
 

@@ -7,6 +7,9 @@
 
 namespace sprout {
 
+// The colour that a ball's or an area's picture shows.
+int colourOf(const Sprite& ballOrArea);
+
 class BallSorter {
  public:
   explicit BallSorter(Driver& app);

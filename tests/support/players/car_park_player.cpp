@@ -31,21 +31,30 @@ struct Stop {
 };
 using Lane = std::vector<Stop>;  // from the top, or from the left
 
-Lane laneOf(const Rect& car) {
-  const bool isUpright = car.height > car.width;
-  const int length = static_cast<int>(std::lround(std::max(car.width, car.height) / 50));
-  const Vec2 offset = car.centre() - kTopLeftSpace;
-  const int line =
-      static_cast<int>(std::lround(isUpright ? offset.x / kSpacePitch.x : offset.y / kSpacePitch.y));
-  Lane lane(kSpaces - length + 1);
+Lane laneOf(const ParkedCar& car) {
+  Lane lane(kSpaces - car.length + 1);
   for (int stop = 0; stop < std::ssize(lane); ++stop) {
-    for (int along = stop; along < stop + length; ++along) {
-      const int column = isUpright ? line : along, row = isUpright ? along : line;
+    for (int along = stop; along < stop + car.length; ++along) {
+      const int column = car.isUpright ? car.line : along, row = car.isUpright ? along : car.line;
       lane[stop].covered |= Spaces{1} << (row * kSpaces + column);
-      lane[stop].centre += (kTopLeftSpace + Vec2(column * kSpacePitch.x, row * kSpacePitch.y)) / length;
+      lane[stop].centre += (kTopLeftSpace + Vec2(column * kSpacePitch.x, row * kSpacePitch.y)) / car.length;
     }
   }
   return lane;
+}
+
+// At the stop nearest to where it stands.
+ParkedCar parkedOf(const Rect& box) {
+  ParkedCar car{.isUpright = box.height > box.width,
+                .length = static_cast<int>(std::lround(std::max(box.width, box.height) / 50))};
+  const Vec2 offset = box.centre() - kTopLeftSpace;
+  car.line =
+      static_cast<int>(std::lround(car.isUpright ? offset.x / kSpacePitch.x : offset.y / kSpacePitch.y));
+  const Lane lane = laneOf(car);
+  const auto nearest = std::ranges::min_element(
+      lane, {}, [&](const Stop& stop) { return distance(stop.centre, box.centre()); });
+  car.stop = static_cast<int>(nearest - lane.begin());
+  return car;
 }
 
 // Tries the most promising ways to park first: the way found is short, though not always the shortest.
@@ -118,25 +127,32 @@ class Search {
 
 }  // namespace
 
-std::vector<CarSlide> planCarPark(const Driver& app) {
-  const std::vector<Sprite*> cars = app.spritesStartingWith("game34_car");  // the hero's first
+std::optional<std::vector<PlannedSlide>> planSlides(const std::vector<ParkedCar>& cars) {
   std::vector<Lane> lanes;
   Parking start = 0;
   for (int car = 0; car < std::ssize(cars); ++car) {
-    const Rect box = app.boxOf(*cars[car]);
-    const Lane& lane = lanes.emplace_back(laneOf(box));
-    const auto nearest = std::ranges::min_element(
-        lane, {}, [&](const Stop& stop) { return distance(stop.centre, box.centre()); });
-    start = withStop(start, car, static_cast<int>(nearest - lane.begin()));
+    lanes.push_back(laneOf(cars[car]));
+    start = withStop(start, car, cars[car].stop);
   }
-
   const std::vector<Parking> way = Search(lanes).from(start);
-  std::vector<CarSlide> slides;
+  if (way.empty()) return std::nullopt;
+  std::vector<PlannedSlide> slides;
   for (size_t step = 1; step < way.size(); ++step) {
     const int car = std::countr_zero(way[step] ^ way[step - 1]) / 3;
-    slides.push_back({cars[car], lanes[car][stopOf(way[step], car)].centre});
+    slides.push_back({car, stopOf(way[step], car)});
   }
-  if (!way.empty()) slides.push_back({cars[kHero], kWayOut});
+  return slides;
+}
+
+std::vector<CarSlide> planCarPark(const Driver& app) {
+  const std::vector<Sprite*> sprites = app.spritesStartingWith("game34_car");  // the hero's first
+  std::vector<ParkedCar> cars;
+  for (const Sprite* car : sprites) cars.push_back(parkedOf(app.boxOf(*car)));
+  const auto plan = planSlides(cars);
+  if (!plan) return {};
+  std::vector<CarSlide> slides;
+  for (const auto& [car, stop] : *plan) slides.push_back({sprites[car], laneOf(cars[car])[stop].centre});
+  slides.push_back({sprites[kHero], kWayOut});
   return slides;
 }
 

@@ -4,18 +4,7 @@
 
 namespace sprout {
 
-std::vector<std::string> RotationPlayer::read(float scale) const {
-  constexpr std::string_view kPrefix = "game33_block_";
-  std::vector<Sprite*> blocks = app_.spritesStartingWith(kPrefix);
-  std::erase_if(blocks, [&](Sprite* each) { return each->scale().x != scale; });
-  std::ranges::sort(blocks, {},
-                    [](Sprite* block) { return std::pair(-block->position().y, block->position().x); });
-  std::vector<std::string> rows(kSide);
-  for (size_t i = 0; i < blocks.size(); ++i) rows.at(i / kSide) += blocks[i]->image()[kPrefix.size()];
-  return rows;
-}
-
-void RotationPlayer::solve(int untilRow) {
+void RotationSolver::solve(int untilRow) {
   const std::vector<std::string> wanted = target();
   belt_ = static_cast<int>(std::ranges::find(wanted, std::string(kSide, '0')) - wanted.begin());
   for (int row = 0; row < untilRow; ++row) {
@@ -23,7 +12,7 @@ void RotationPlayer::solve(int untilRow) {
   }
 }
 
-void RotationPlayer::fill(int row, int column) {
+void RotationSolver::fill(int row, int column) {
   const std::vector<std::string> wanted = target(), now = board();
   const char value = wanted[row][column];
   if (now[row][column] == value) return;
@@ -41,11 +30,22 @@ void RotationPlayer::fill(int row, int column) {
 }
 
 // Puts a block of the belt, from another column, into a cell, whose own block stays on the belt.
-void RotationPlayer::exchange(int row, int column, int beltColumn) {
+void RotationSolver::exchange(int row, int column, int beltColumn) {
   turnColumn(column, belt_ - row);
   turnRow(belt_, column - beltColumn);
   turnColumn(column, row - belt_);
-  app_.advance(0.5);
+  afterExchange();
+}
+
+std::vector<std::string> RotationPlayer::read(float scale) const {
+  constexpr std::string_view kPrefix = "game33_block_";
+  std::vector<Sprite*> blocks = app_.spritesStartingWith(kPrefix);
+  std::erase_if(blocks, [&](Sprite* each) { return each->scale().x != scale; });
+  std::ranges::sort(blocks, {},
+                    [](Sprite* block) { return std::pair(-block->position().y, block->position().x); });
+  std::vector<std::string> rows(kSide);
+  for (size_t i = 0; i < blocks.size(); ++i) rows.at(i / kSide) += blocks[i]->image()[kPrefix.size()];
+  return rows;
 }
 
 void RotationPlayer::turnRow(int row, int placesRight) {

@@ -1,35 +1,56 @@
-// Solves the rotation picture by touches, reading the two boards from the screen.
+// Solves the rotation picture by turning rows and columns, with touches or otherwise.
 #pragma once
 
 #include "support/driver.h"
 
 namespace sprout {
 
-class RotationPlayer {
+// Completes the picture cell by cell. A row that is empty in the picture serves as a belt, which carries
+// blocks from place to place.
+class RotationSolver {
  public:
-  explicit RotationPlayer(Driver& app) : app_(app) {}
+  virtual ~RotationSolver() = default;
 
-  // Rows and columns count from 0.
-  static Vec2 placeOf(int row, int column) { return perMille(168 + 83 * column, 505 - 51 * row); }
   // The blocks' values as digits, a string for each row from the top.
-  std::vector<std::string> board() const { return read(0.3f); }
-  std::vector<std::string> target() const { return read(0.15f); }
+  virtual std::vector<std::string> board() const = 0;
+  virtual std::vector<std::string> target() const = 0;
 
   // Completes the picture down to, but without, a row.
   void solve(int untilRow = kSide);
 
- private:
+ protected:
   static constexpr int kSide = 9;
 
-  std::vector<std::string> read(float scale) const;
+  // Rows and columns count from 0.
+  virtual void turnRow(int row, int placesRight) = 0;
+  virtual void turnColumn(int column, int placesDown) = 0;
+  // After each block that the belt has brought.
+  virtual void afterExchange() {}
+
+ private:
   void fill(int row, int column);
-  void turnRow(int row, int placesRight);
-  void turnColumn(int column, int placesDown);
-  void pressArrow(const char* forwards, const char* backwards, int places);
   void exchange(int row, int column, int beltColumn);
 
+  int belt_ = 0;
+};
+
+// Reads the two boards from the screen and turns with the arrows.
+class RotationPlayer : public RotationSolver {
+ public:
+  explicit RotationPlayer(Driver& app) : app_(app) {}
+
+  static Vec2 placeOf(int row, int column) { return perMille(168 + 83 * column, 505 - 51 * row); }
+  std::vector<std::string> board() const override { return read(0.3f); }
+  std::vector<std::string> target() const override { return read(0.15f); }
+
+ private:
+  std::vector<std::string> read(float scale) const;
+  void turnRow(int row, int placesRight) override;
+  void turnColumn(int column, int placesDown) override;
+  void afterExchange() override { app_.advance(0.5); }
+  void pressArrow(const char* forwards, const char* backwards, int places);
+
   Driver& app_;
-  int belt_ = 0;  // a row that is empty in the picture: it carries blocks from place to place
 };
 
 }  // namespace sprout
