@@ -5,7 +5,7 @@ import * as kit from './kit/index.js';
 const { BLUE, CREAM, GREEN, LOCKED, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW } = kit;
 const { circle, group, icon, mascot, percent, prop, trail } = kit;
 
-// The places of the icons that follow a path, in percent, as in src/levelselect/level_select_values.cpp.
+// The places of the icons that follow a path, in percent, as in the entries of the games (src/action/*/entry.h).
 const places = (list) => list.split(' ').map((pair) => percent(...pair.split(',').map(Number)));
 const TANK_TRACK = places('51,80 76,80 76,63 76,44 57,44 57,60 38,60 17,60 17,40 17,25 50,25 82,25');
 const FOREST_TRAIL = places('95,4 80,12 55,13 36,23 55,35 75,46 69,63 38,66 20,75');

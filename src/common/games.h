@@ -1,10 +1,15 @@
-// The games, by number, and what is stored about each.
+// The games, by number: what is stored about each, and how its screens are built. Each game's folder
+// declares its entry, and app/games.cpp lists them all.
 #pragma once
 
 #include <span>
 #include <string>
 
+#include "engine/node.h"
+
 namespace sprout {
+
+struct LevelSelectValues;
 
 enum class GameKind {
   Levels,   // a level-select screen, and levels that are won in order
@@ -14,10 +19,19 @@ enum class GameKind {
 };
 
 struct Game {
+  // Builds a screen at a level, an item or a page.
+  using Builder = ScenePtr (*)(int);
+
   int number;
   GameKind kind;
   int count;  // of levels, items or pages
   int levelsPerPage = 1;
+  // A game of levels opens on the level select, laid out by these.
+  LevelSelectValues (*levelSelect)() = nullptr;
+  // The list of a game to read, or the cards, at an item or a page.
+  Builder firstScreen = nullptr;
+  // The game itself at a level or an item: every kind but the cards.
+  Builder play = nullptr;
 
   // "finishGateId_game4", "itemId_game51" or "pageNo_game61".
   std::string storeKey() const;
@@ -36,6 +50,7 @@ struct Game {
   std::string asset(const std::string& rest) const;
 };
 
+// In the order of their numbers. app/games.cpp holds the list.
 std::span<const Game> allGames();
 const Game* findGame(int number);
 // The number must be that of a game.

@@ -15,7 +15,7 @@ constexpr int kMostStars = 3;
 LevelSelect::LevelSelect(const Game& game, int curentPageNo, bool changeBgMusic)
     : game(game),
       curentPageNo(std::clamp(curentPageNo, 1, game.pageOf(game.count))),
-      values(levelSelectValues(game.number)),
+      values(game.levelSelect()),
       changeBgMusic(changeBgMusic),
       finishedLevel(game.finishedLevel()) {}
 

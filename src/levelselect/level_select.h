@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "common/level_select_values.h"
 #include "common/screen.h"
-#include "levelselect/level_select_values.h"
 
 namespace sprout {
 
@@ -32,7 +32,7 @@ class LevelSelect : public Screen {
   void turnPage(int step);
   void openLevel(int level);
 
-  const LevelSelectValues& values;
+  const LevelSelectValues values;
   const bool changeBgMusic;
   const int finishedLevel;
   int pageCount = 1;
@@ -42,6 +42,8 @@ class LevelSelect : public Screen {
   Sprite* nextButton = nullptr;
 };
 
+// The names by which the level selects of the games are known. The routes build `LevelSelect` from a game's
+// entry, so a new game needs none.
 template <int Number>
 struct GameGateSence {
   static ScenePtr createScene(int page, bool changeBgMusic = true) {

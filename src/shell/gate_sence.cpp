@@ -1,17 +1,12 @@
 #include "shell/gate_sence.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/list_view.h"
-#include "shell/loading_sence.h"
 
 namespace sprout {
 namespace {
 
-// The game behind each entry.
-constexpr std::array<int, LoadingSence::objNum> kEntries = {51, 52, 53, 54, 61, 62, 63, 64, 65,
-                                                            66, 67, 55, 14, 56, 31, 12, 34, 4};
 constexpr Size kListSize{480, 500};
 constexpr float kEntryGap = 25;
 

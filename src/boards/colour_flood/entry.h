@@ -1,0 +1,11 @@
+// The entry of the colour flood in the table of games: one endless board, and no level select.
+#pragma once
+
+#include "boards/colour_flood/game_sence32.h"
+
+namespace sprout {
+
+inline constexpr Game kColourFlood{
+    .number = 32, .kind = GameKind::Single, .count = 1, .play = GameSence32::createScene};
+
+}  // namespace sprout

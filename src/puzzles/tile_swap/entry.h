@@ -1,0 +1,25 @@
+// The entry of the tile swap in the table of games.
+#pragma once
+
+#include "common/level_select_values.h"
+#include "puzzles/tile_swap/game_sence14.h"
+
+namespace sprout {
+
+inline constexpr Game kTileSwap{
+    .number = 14,
+    .kind = GameKind::Levels,
+    .count = 12,
+    .levelsPerPage = 12,
+    .levelSelect =
+        [] {
+          using Values = LevelSelectValues;
+          return Values{.slots = Values::wideTwelve(),
+                        .iconScale = 0.8,
+                        .number = Values::Number{32, kWhite, {-1, 1}},
+                        .dots = {percent(35, 15)}};
+        },
+    .play = GameSence14::createScene,
+};
+
+}  // namespace sprout
