@@ -308,8 +308,9 @@ void Painter::showFrame() {
   SDL_RenderCopyEx(renderer_, picture, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
-// Without a graphics card, copying the picture row by row costs a fraction of drawing it as a quad. The
-// renderer keeps the state of the graphics library to itself, so what this changes, it puts back.
+// Copying the picture in one block costs less than drawing it as a quad: without a graphics card, a level
+// select whose one icon pulses took a quarter less of the processor. The renderer keeps the state of the
+// graphics library to itself, so what this changes, it puts back.
 bool Painter::copyFrameToScreen() {
   static const FrameCopier copier = FrameCopier::load(renderer_);
   if (!copier.blitFramebuffer) return false;
