@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kCoinRace{
-    .number = 41,
+template <>
+inline constexpr Game kEntry<41>{
     .kind = GameKind::Levels,
     .count = 12,
     .levelsPerPage = 12,

@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kEatAndGrow{
-    .number = 4,
+template <>
+inline constexpr Game kEntry<4>{
     .kind = GameKind::Levels,
     .count = 12,
     .levelsPerPage = 12,

@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kFloatingHero{
-    .number = 2,
+template <>
+inline constexpr Game kEntry<2>{
     .kind = GameKind::Levels,
     .count = 15,
     .levelsPerPage = 15,

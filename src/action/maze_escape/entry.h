@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kMazeEscape{
-    .number = 11,
+template <>
+inline constexpr Game kEntry<11>{
     .kind = GameKind::Levels,
     .count = 8,
     .levelsPerPage = 8,

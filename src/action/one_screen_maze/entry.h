@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kOneScreenMaze{
-    .number = 12,
+template <>
+inline constexpr Game kEntry<12>{
     .kind = GameKind::Levels,
     .count = 12,
     .levelsPerPage = 12,

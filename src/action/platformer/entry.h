@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kPlatformer{
-    .number = 1,
+template <>
+inline constexpr Game kEntry<1>{
     .kind = GameKind::Levels,
     .count = 10,
     .levelsPerPage = 5,

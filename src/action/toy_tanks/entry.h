@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kToyTanks{
-    .number = 3,
+template <>
+inline constexpr Game kEntry<3>{
     .kind = GameKind::Levels,
     .count = 12,
     .levelsPerPage = 12,

@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kCarPark{
-    .number = 34,
+template <>
+inline constexpr Game kEntry<34>{
     .kind = GameKind::Levels,
     .count = 48,
     .levelsPerPage = 12,

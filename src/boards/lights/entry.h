@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kLights{
-    .number = 31,
+template <>
+inline constexpr Game kEntry<31>{
     .kind = GameKind::Levels,
     .count = 60,
     .levelsPerPage = 30,

@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kRotationPicture{
-    .number = 33,
+template <>
+inline constexpr Game kEntry<33>{
     .kind = GameKind::Levels,
     .count = 18,
     .levelsPerPage = 9,

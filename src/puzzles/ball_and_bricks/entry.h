@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kBallAndBricks{
-    .number = 21,
+template <>
+inline constexpr Game kEntry<21>{
     .kind = GameKind::Levels,
     .count = 30,
     .levelsPerPage = 15,

@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kBallSorting{
-    .number = 35,
+template <>
+inline constexpr Game kEntry<35>{
     .kind = GameKind::Levels,
     .count = 63,
     .levelsPerPage = 9,

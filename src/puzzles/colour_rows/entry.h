@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kColourRows{
-    .number = 22,
+template <>
+inline constexpr Game kEntry<22>{
     .kind = GameKind::Levels,
     .count = 9,
     .levelsPerPage = 9,

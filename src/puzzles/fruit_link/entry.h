@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kFruitLink{
-    .number = 23,
+template <>
+inline constexpr Game kEntry<23>{
     .kind = GameKind::Levels,
     .count = 70,
     .levelsPerPage = 35,

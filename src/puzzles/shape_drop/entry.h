@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kShapeDrop{
-    .number = 24,
+template <>
+inline constexpr Game kEntry<24>{
     .kind = GameKind::Levels,
     .count = 27,
     .levelsPerPage = 9,

@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kStacking{
-    .number = 13,
+template <>
+inline constexpr Game kEntry<13>{
     .kind = GameKind::Levels,
     .count = 24,
     .levelsPerPage = 12,

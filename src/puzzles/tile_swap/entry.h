@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kTileSwap{
-    .number = 14,
+template <>
+inline constexpr Game kEntry<14>{
     .kind = GameKind::Levels,
     .count = 12,
     .levelsPerPage = 12,

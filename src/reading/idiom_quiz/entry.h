@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kIdiomQuiz{
-    .number = 55,
+template <>
+inline constexpr Game kEntry<55>{
     .kind = GameKind::Levels,
     .count = 70,
     .levelsPerPage = 35,

@@ -6,8 +6,8 @@
 
 namespace sprout {
 
-inline constexpr Game kQuestionQuiz{
-    .number = 56,
+template <>
+inline constexpr Game kEntry<56>{
     .kind = GameKind::Levels,
     .count = 200,
     .levelsPerPage = 20,
