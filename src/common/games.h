@@ -51,7 +51,7 @@ struct Game {
 };
 
 // The entry of the game of this number: each game's folder specialises it (`kEntry<31>` in
-// `boards/lights/entry.h`), leaving out `number`. Every other number is no game.
+// `boards/lights/entry.h`), leaving out `number`. Every other number, up to 99, is no game.
 template <int Number>
 inline constexpr Game kEntry{};
 
