@@ -1,6 +1,8 @@
-// The list of games: every game's folder declares its entry, and this is the one place that names them.
+// The games: every game's folder declares its entry, and this is the one place that includes them, one line
+// a folder. The games are then every number that has an entry.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "action/coin_race/entry.h"
 #include "action/eat_and_grow/entry.h"
@@ -29,63 +31,35 @@
 namespace sprout {
 namespace {
 
-// A game's entry, or a table of entries.
-struct Entries {
-  constexpr Entries(const Game& game) : games(&game, 1) {}
-  template <size_t N>
-  constexpr Entries(const Game (&table)[N]) : games(table) {}
+// A game's number has two digits at the most.
+constexpr int kNumbersEnd = 100;
 
-  std::span<const Game> games;
-};
-
-// One line a game or a table of games, in the order of their numbers.
-// clang-format off
-constexpr Entries kList[] = {
-    kPlatformer,
-    kFloatingHero,
-    kToyTanks,
-    kEatAndGrow,
-    kMazeEscape,
-    kOneScreenMaze,
-    kStacking,
-    kTileSwap,
-    kBallAndBricks,
-    kColourRows,
-    kFruitLink,
-    kShapeDrop,
-    kLights,
-    kColourFlood,
-    kRotationPicture,
-    kCarPark,
-    kBallSorting,
-    kCoinRace,
-    kBooks,
-    kIdiomQuiz,
-    kQuestionQuiz,
-    kCardSets,
-};
-// clang-format on
-
-constexpr size_t countOf(std::span<const Entries> list) {
-  size_t count = 0;
-  for (const Entries& entries : list) count += entries.games.size();
-  return count;
+constexpr bool isGame(const Game& entry) {
+  return entry.count > 0;
 }
 
-constexpr auto kGames = [] {
-  std::array<Game, countOf(kList)> games{};
-  auto next = games.begin();
-  for (const Entries& entries : kList) next = std::ranges::copy(entries.games, next).out;
-  return games;
-}();
+template <int Number>
+constexpr Game numbered() {
+  Game game = kEntry<Number>;
+  game.number = Number;
+  return game;
+}
 
-constexpr bool isListedOnce(int number) {
+template <int... Numbers>
+constexpr auto collect(std::integer_sequence<int, Numbers...>) {
+  std::array<Game, (size_t{isGame(kEntry<Numbers>)} + ...)> games{};
+  auto next = games.begin();
+  ((isGame(kEntry<Numbers>) ? void(*next++ = numbered<Numbers>()) : void()), ...);
+  return games;
+}
+
+constexpr auto kGames = collect(std::make_integer_sequence<int, kNumbersEnd>{});
+
+constexpr bool hasEntry(int number) {
   return std::ranges::count(kGames, number, &Game::number) == 1;
 }
 
-static_assert(std::ranges::all_of(kGames, isListedOnce, &Game::number), "two entries have one number");
-static_assert(std::ranges::all_of(GateSence::kEntries, isListedOnce),
-              "the catalogue names a game with no entry");
+static_assert(std::ranges::all_of(GateSence::kEntries, hasEntry), "the catalogue names a game with no entry");
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The games, by number: what is stored about each, and how its screens are built. Each game's folder
-// declares its entry, and app/games.cpp lists them all.
+// declares its entry, and app/games.cpp includes them all.
 #pragma once
 
 #include <span>
@@ -22,9 +22,9 @@ struct Game {
   // Builds a screen at a level, an item or a page.
   using Builder = ScenePtr (*)(int);
 
-  int number;
-  GameKind kind;
-  int count;  // of levels, items or pages
+  int number = 0;  // filled from the entry's number
+  GameKind kind = GameKind::Single;
+  int count = 0;  // of levels, items or pages; none for a number that is no game
   int levelsPerPage = 1;
   // A game of levels opens on the level select, laid out by these.
   LevelSelectValues (*levelSelect)() = nullptr;
@@ -50,7 +50,12 @@ struct Game {
   std::string asset(const std::string& rest) const;
 };
 
-// In the order of their numbers. app/games.cpp holds the list.
+// The entry of the game of this number: each game's folder specialises it (`kEntry<31>` in
+// `boards/lights/entry.h`), leaving out `number`. Every other number, up to 99, is no game.
+template <int Number>
+inline constexpr Game kEntry{};
+
+// In the order of their numbers, collected by app/games.cpp.
 std::span<const Game> allGames();
 const Game* findGame(int number);
 // The number must be that of a game.

@@ -14,6 +14,13 @@ Values::Slots Values::grid(std::initializer_list<double> columns, std::initializ
   return slots;
 }
 
+Values Values::wideGridOfTwelve() {
+  return {.slots = wideTwelve(),
+          .iconScale = 0.8,
+          .number = Number{32, kWhite, {-1, 1}},
+          .dots = {percent(35, 15)}};
+}
+
 Values::Slots Values::path(Vec2 (*unit)(double, double), Slots places) {
   for (Vec2& place : places) place = unit(place.x, place.y);
   return places;

@@ -1,5 +1,5 @@
-// Everything in which the level-select screens differ. Each game of levels gives its own in its entry,
-// from the layouts below.
+// Everything in which the level-select screens differ. Each game of levels names its own in its entry,
+// mostly its scene's `levelSelect`, made from the layouts below.
 #pragma once
 
 #include <initializer_list>
@@ -63,6 +63,8 @@ struct LevelSelectValues {
   static Slots nine() { return grid({25, 50, 75}, {70, 50, 30}); }
   static Slots twelve() { return grid({25, 50, 75}, {75, 60, 45, 30}); }
   static Slots wideTwelve() { return grid({20, 50, 80}, {75, 57, 39, 21}); }
+  // The whole level select of twelve icons on the wide grid, numbered in white, that two games share.
+  static LevelSelectValues wideGridOfTwelve();
   // Places in the unit given (`percent` or `perMille`).
   static Slots path(Vec2 (*unit)(double, double), Slots places);
 

@@ -1,6 +1,8 @@
 // The entries of the poems and the three classics in the table of games.
 #pragma once
 
+#include <iterator>
+
 #include "reading/classic_reader.h"
 #include "reading/poem_reader.h"
 #include "reading/reading_list.h"
@@ -13,27 +15,32 @@ ScenePtr withoutAutoPlay(int item) {
   return Classic::createScene(item, false);
 }
 
+// Game 51 and the three after it, by their items.
+inline constexpr int kFirstBook = 51;
 inline constexpr Game kBooks[] = {
-    {.number = 51,  // poems
-     .kind = GameKind::Reading,
+    {.kind = GameKind::Reading,  // poems
      .count = 45,
      .firstScreen = Game51GateSence::createScene,
      .play = GameSence51::createScene},
-    {.number = 52,  // 三字经
-     .kind = GameKind::Reading,
+    {.kind = GameKind::Reading,  // 三字经
      .count = 118,
      .firstScreen = Game52GateSence::createScene,
      .play = withoutAutoPlay<GameSence52>},
-    {.number = 53,  // 弟子规
-     .kind = GameKind::Reading,
+    {.kind = GameKind::Reading,  // 弟子规
      .count = 90,
      .firstScreen = Game53GateSence::createScene,
      .play = withoutAutoPlay<GameSence53>},
-    {.number = 54,  // 千字文
-     .kind = GameKind::Reading,
+    {.kind = GameKind::Reading,  // 千字文
      .count = 63,
      .firstScreen = Game54GateSence::createScene,
      .play = withoutAutoPlay<GameSence54>},
 };
+
+constexpr bool isBook(int number) {
+  return kFirstBook <= number && number < kFirstBook + int(std::size(kBooks));
+}
+
+template <int Number>
+requires(isBook(Number)) inline constexpr Game kEntry<Number> = kBooks[Number - kFirstBook];
 
 }  // namespace sprout

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -135,6 +137,22 @@ void GameSence41::shiftTo(Gear gear, const std::string& sound) {
   playEffect(sound);
   gearIndicator->setImage(indicatorOf(gear));
   hero->gear = gear;
+}
+
+LevelSelectValues GameSence41::levelSelect() {
+  // clang-format off
+  const LevelSelectValues::Slots raceTrack = LevelSelectValues::path(perMille, {
+      {780, 390}, {780, 250}, {640, 123}, {480, 230}, {480, 350}, {480, 520},
+      {330, 626}, {145, 730}, {330, 820}, {560, 820}, {760, 730}, {780, 520}});
+  // clang-format on
+  const LevelSelectValues::StepImages ropes{"sheng_h.png", "sheng_h.png", "sheng_s.png", "sheng_s.png"};
+  return {.slots = raceTrack,
+          .iconScale = 0.5,
+          .number = LevelSelectValues::Number{26, kWhite, {0, 1}},
+          .dots = {percent(40, 8)},
+          .arrows = LevelSelectValues::stepArrows(std::span(raceTrack).first(9), ropes, 0.7),
+          .swipeThreshold = 50,
+          .restartsMusicOnEveryPage = true};
 }
 
 }  // namespace sprout

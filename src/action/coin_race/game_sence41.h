@@ -12,6 +12,8 @@ namespace sprout {
 class GameSence41 : public PhysicsScene {
  public:
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence41(int id);
 
  private:

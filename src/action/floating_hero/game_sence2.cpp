@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/level_select_values.h"
 #include "engine/problems.h"
 
 namespace sprout {
@@ -204,6 +205,21 @@ void GameSence2::storeWin() {
   PhysicsScene::storeWin();
   const std::string key = numbered(game.asset("_gate_star_"), id, "");
   if (starCount > settings().get(key)) settings().set(key, starCount);
+}
+
+LevelSelectValues GameSence2::levelSelect() {
+  // clang-format off
+  const LevelSelectValues::Slots snake = LevelSelectValues::path(percent, {
+      {20, 80}, {50, 80}, {80, 80}, {80, 65}, {50, 65}, {20, 65}, {20, 50}, {50, 50},
+      {80, 50}, {80, 35}, {50, 35}, {20, 35}, {20, 20}, {50, 20}, {80, 20}});
+  // clang-format on
+  return {.slots = snake,
+          .iconScale = 0.55,
+          .number = LevelSelectValues::Number{22, kWhite, {0, 8}},
+          .dots = {percent(20, 15)},
+          .arrows = LevelSelectValues::stepArrows(snake, LevelSelectValues::directionImages("game2"), 0.6),
+          .showsArrows = true,
+          .showsStars = true};
 }
 
 }  // namespace sprout

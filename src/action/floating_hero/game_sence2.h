@@ -14,6 +14,8 @@ class GameSence2 : public PhysicsScene {
   static constexpr int kFirstHarmlessGid = 5;
 
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence2(int id);
 
  private:

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -105,6 +107,18 @@ void GameSence11::onContact(const Contact& contact) {
     case kTurn: return enemy.turnTo(headingNumbered(bump->b.actor().tag() - kFirstTurnGid + 1));
     default: return enemy.turnBack();
   }
+}
+
+LevelSelectValues GameSence11::levelSelect() {
+  // clang-format off
+  const LevelSelectValues::Slots forestTrail = LevelSelectValues::path(percent, {
+      {80, 12}, {55, 13}, {36, 23}, {55, 35}, {75, 46}, {69, 63}, {38, 66}, {20, 75}});
+  // clang-format on
+  return {.slots = forestTrail,
+          .iconScale = 0.65,
+          .number = LevelSelectValues::Number{32, kWhite, {-2, 1}},
+          .dots = {percent(45, 15)},
+          .arrows = LevelSelectValues::zigzagArrows("game11")};
 }
 
 }  // namespace sprout

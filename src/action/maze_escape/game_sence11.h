@@ -10,6 +10,8 @@ class GameSence11 : public MazeScene {
  public:
   explicit GameSence11(int id);
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
 
  private:
   bool build() override;

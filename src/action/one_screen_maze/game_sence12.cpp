@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -129,6 +131,20 @@ void GameSence12::onContact(const Contact& contact) {
   if (const auto hit = contact.between(kBullet); hit && hit->b.group() != kEnemy)
     hit->a.actor().removed = true;
   if (const auto bump = contact.between(kEnemy, kWallGroup)) bump->a.actor<Game12Enemy>().onWall();
+}
+
+LevelSelectValues GameSence12::levelSelect() {
+  // clang-format off
+  const LevelSelectValues::Slots gardenPath = LevelSelectValues::path(percent, {
+      {35, 7}, {56, 8}, {76, 15}, {87, 23}, {87, 34}, {76, 44},
+      {63, 52}, {46, 47}, {34, 55}, {23, 65}, {12, 75}, {35, 76}});
+  // clang-format on
+  return {
+      .slots = gardenPath,
+      .iconScale = 0.55,
+      .number = LevelSelectValues::Number{22},
+      .dots = {percent(20, 15)},
+      .arrows = LevelSelectValues::stepArrows(gardenPath, LevelSelectValues::directionImages("game12"), 0.6)};
 }
 
 }  // namespace sprout

@@ -11,6 +11,8 @@ class GameSence12 : public MazeScene {
  public:
   explicit GameSence12(int id);
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
 
  private:
   bool build() override;

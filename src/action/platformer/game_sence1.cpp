@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "common/level_select_values.h"
 #include "engine/problems.h"
 
 namespace sprout {
@@ -123,6 +124,15 @@ void GameSence1::addMoveRoad(Vec2 corner, const std::string& name, int turnTicks
   physics.attach(platform, {.type = b2_kinematicBody}, Box{size}, slippery(kPlatform));
   platform.moveToLeft();
   platforms.push_back(&platform);
+}
+
+LevelSelectValues GameSence1::levelSelect() {
+  return {.slots = LevelSelectValues::path(percent, {{25, 75}, {75, 63}, {25, 50}, {75, 38}, {25, 25}}),
+          .iconScale = 0.65,
+          .number = LevelSelectValues::Number{35, kWhite, {2, 1}},
+          .dots = {percent(45, 15), 10, "game1_"},
+          .arrows = LevelSelectValues::zigzagArrows("game1"),
+          .showsArrows = true};
 }
 
 }  // namespace sprout

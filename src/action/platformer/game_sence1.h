@@ -10,6 +10,8 @@ namespace sprout {
 class GameSence1 : public PhysicsScene {
  public:
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence1(int id);
 
  private:

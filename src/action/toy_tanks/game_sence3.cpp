@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -129,6 +131,15 @@ void GameSence3::onPlayTouchEnded(const Touch& touch) {
 void GameSence3::showResult(bool won) {
   settings().set(kLivesKey, won ? std::max(lives, kUsualLives) : kUsualLives);
   PhysicsScene::showResult(won);
+}
+
+LevelSelectValues GameSence3::levelSelect() {
+  // clang-format off
+  const LevelSelectValues::Slots tankTrack = LevelSelectValues::path(percent, {
+      {51, 80}, {76, 80}, {76, 63}, {76, 44}, {57, 44}, {57, 60},
+      {38, 60}, {17, 60}, {17, 40}, {17, 25}, {50, 25}, {82, 25}});
+  // clang-format on
+  return {.slots = tankTrack, .iconScale = 0.95, .number = std::nullopt, .dots = {percent(45, 15)}};
 }
 
 }  // namespace sprout

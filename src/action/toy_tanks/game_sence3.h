@@ -13,6 +13,8 @@ class GameSence3 : public PhysicsScene {
   static constexpr const char* kLivesKey = "game3_lifeNum";
 
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence3(int id);
 
  private:

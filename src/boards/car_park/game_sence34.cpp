@@ -1,5 +1,7 @@
 #include "boards/car_park/game_sence34.h"
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -112,6 +114,13 @@ void GameSence34::onContact(const Contact& contact) {
   if (!involves(heroBody) || !involves(exitBody)) return;
   playEffect("ef_clear.mp3");
   winEvenAfterALoss();
+}
+
+LevelSelectValues GameSence34::levelSelect() {
+  return {.slots = LevelSelectValues::twelve(),
+          .iconScale = 0.95,
+          .number = LevelSelectValues::Number{29, kBlack, {0, 8}},
+          .dots = {percent(35, 15)}};
 }
 
 }  // namespace sprout

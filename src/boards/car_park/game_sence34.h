@@ -13,6 +13,8 @@ namespace sprout {
 class GameSence34 : public PhysicsScene {
  public:
   static ScenePtr createScene(int id) { return makeScene<GameSence34>(id); }
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence34(int id);
 
  private:

@@ -5,7 +5,7 @@
 
 namespace sprout {
 
-inline constexpr Game kColourFlood{
-    .number = 32, .kind = GameKind::Single, .count = 1, .play = GameSence32::createScene};
+template <>
+inline constexpr Game kEntry<32>{.kind = GameKind::Single, .count = 1, .play = GameSence32::createScene};
 
 }  // namespace sprout

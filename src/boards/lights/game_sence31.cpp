@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -80,6 +82,13 @@ void GameSence31::changeLight(int cell) {
   std::vector<Frame> frames = numberedFrames(kLightPrefix, kOffPicture);
   if (board.at(cell) == Light::On) std::ranges::reverse(frames);
   lightMap.at(cell)->runAction(animate(frames, kSecondsPerPicture));
+}
+
+LevelSelectValues GameSence31::levelSelect() {
+  return {.slots = LevelSelectValues::grid({12, 31, 50, 69, 88}, {80, 68, 56, 44, 32, 20}),
+          .iconScale = 0.65,
+          .number = LevelSelectValues::Number{28, kWhite, {-2, 1}},
+          .dots = {percent(45, 8)}};
 }
 
 }  // namespace sprout

@@ -11,6 +11,8 @@ namespace sprout {
 class GameSence31 : public BoardScene {
  public:
   static ScenePtr createScene(int id) { return makeScene<GameSence31>(id); }
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence31(int id);
 
  private:

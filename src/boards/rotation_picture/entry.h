@@ -2,24 +2,14 @@
 #pragma once
 
 #include "boards/rotation_picture/game_sence33.h"
-#include "common/level_select_values.h"
 
 namespace sprout {
 
-inline constexpr Game kRotationPicture{
-    .number = 33,
-    .kind = GameKind::Levels,
-    .count = 18,
-    .levelsPerPage = 9,
-    .levelSelect =
-        [] {
-          using Values = LevelSelectValues;
-          return Values{.slots = Values::nine(),
-                        .iconScale = 0.95,
-                        .number = Values::Number{29, kBlack, {0, 8}},
-                        .dots = {percent(45, 15)}};
-        },
-    .play = GameSence33::createScene,
-};
+template <>
+inline constexpr Game kEntry<33>{.kind = GameKind::Levels,
+                                 .count = 18,
+                                 .levelsPerPage = 9,
+                                 .levelSelect = GameSence33::levelSelect,
+                                 .play = GameSence33::createScene};
 
 }  // namespace sprout

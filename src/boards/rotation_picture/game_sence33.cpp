@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -133,6 +135,13 @@ void GameSence33::change(int a, int b) {
   blockA->setPosition(blockB->position());
   blockB->setPosition(placeA);
   std::swap(blockA, blockB);
+}
+
+LevelSelectValues GameSence33::levelSelect() {
+  return {.slots = LevelSelectValues::nine(),
+          .iconScale = 0.95,
+          .number = LevelSelectValues::Number{29, kBlack, {0, 8}},
+          .dots = {percent(45, 15)}};
 }
 
 }  // namespace sprout

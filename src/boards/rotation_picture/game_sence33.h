@@ -12,6 +12,8 @@ namespace sprout {
 class GameSence33 : public BoardScene {
  public:
   static ScenePtr createScene(int id) { return makeScene<GameSence33>(id); }
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence33(int id);
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -183,6 +185,14 @@ void GameSence21::playAddPointAnimam(Vec2 position, int amount) {
   money += amount;
   updateMoneyLabel();
   driftAway(addSprite(hud, numbered("game21_point_add_", amount), position, {.scale = 0.5}), {0, 50});
+}
+
+LevelSelectValues GameSence21::levelSelect() {
+  return {.slots = LevelSelectValues::grid({25, 50, 75}, {77, 64, 51, 38, 25}),
+          .iconScale = 0.8,
+          .number = LevelSelectValues::Number{28, kBlack, {0, 8}},
+          .dots = {percent(45, 12)},
+          .arrows = LevelSelectValues::zigzagArrows("game21")};
 }
 
 }  // namespace sprout

@@ -11,6 +11,8 @@ namespace sprout {
 class GameSence21 : public PhysicsScene {
  public:
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence21(int id);
 
  private:

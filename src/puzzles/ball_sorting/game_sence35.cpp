@@ -1,5 +1,7 @@
 #include "puzzles/ball_sorting/game_sence35.h"
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -154,6 +156,13 @@ void GameSence35::onSecond() {
   PhysicsScene::onSecond();
   if (remainingSeconds == 0 || remainingSeconds % kSecondsPerKick != 0) return;
   for (Actor* ball : ballSprites) ball->setVelocity(kicked(ball->velocity()));
+}
+
+LevelSelectValues GameSence35::levelSelect() {
+  return {.slots = LevelSelectValues::nine(),
+          .iconScale = 0.95,
+          .number = LevelSelectValues::Number{27, kBlack, {-1, 6}},
+          .dots = {percent(20, 15)}};
 }
 
 }  // namespace sprout

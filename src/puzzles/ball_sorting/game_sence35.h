@@ -15,6 +15,8 @@ class GameSence35 : public PhysicsScene {
   };
 
   static ScenePtr createScene(int id) { return makeScene<GameSence35>(id); }
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence35(int id);
 
   const std::vector<Actor*>& balls() const { return ballSprites; }

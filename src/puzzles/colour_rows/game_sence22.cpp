@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -146,6 +148,14 @@ void GameSence22::showFireAnim(int column, float y, bool hit) {
 void GameSence22::delLastRow() {
   for (Sprite* block : blocks.front()) block->runAction(sequence({blink(0.4, 2), removeSelf()}));
   blocks.pop_front();
+}
+
+LevelSelectValues GameSence22::levelSelect() {
+  return {.slots = LevelSelectValues::nine(),
+          .iconScale = 0.99,
+          .number = LevelSelectValues::Number{28, kBlack, {0, 3}},
+          .dots = {percent(45, 12)},
+          .arrows = LevelSelectValues::zigzagArrows("game1")};
 }
 
 }  // namespace sprout

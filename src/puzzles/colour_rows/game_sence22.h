@@ -15,6 +15,8 @@ class GameSence22 : public GameScene {
   static constexpr int kColours = 4;
 
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence22(int id);
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -219,6 +221,14 @@ Game23Fruit* GameSence23::findUpFruit(int cell) const {
     if (fruitMap[above]) return fruitMap[above];
   }
   return nullptr;
+}
+
+LevelSelectValues GameSence23::levelSelect() {
+  return {.slots = LevelSelectValues::grid({10, 30, 50, 70, 90}, {80, 70, 60, 50, 40, 30, 20}),
+          .iconScale = 0.6,
+          .number = LevelSelectValues::Number{26, kWhite, {0, 1}},
+          .dots = {percent(45, 7)},
+          .arrows = LevelSelectValues::zigzagArrows("game1")};
 }
 
 }  // namespace sprout

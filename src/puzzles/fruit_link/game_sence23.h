@@ -9,6 +9,8 @@ namespace sprout {
 class GameSence23 : public GameScene {
  public:
   static ScenePtr createScene(int id);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence23(int id);
 
   static Vec2 placeOf(int cell);

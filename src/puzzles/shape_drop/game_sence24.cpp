@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/level_select_values.h"
 #include "puzzles/shape_drop/game24_hero.h"
 
 namespace sprout {
@@ -161,6 +162,14 @@ bool GameSence24::isHeroContactTarget() const {
   return targetLine && std::ranges::any_of(heroes, [this](const Actor* hero) {
            return hero->boundingBox().intersects(targetLine->boundingBox());
          });
+}
+
+LevelSelectValues GameSence24::levelSelect() {
+  return {.slots = LevelSelectValues::nine(),
+          .iconScale = 0.8,
+          .number = LevelSelectValues::Number{32, kWhite, {-1, 0}},
+          .dots = {percent(40, 12)},
+          .arrows = LevelSelectValues::zigzagArrows("game1")};
 }
 
 }  // namespace sprout

@@ -12,6 +12,8 @@ namespace sprout {
 class GameSence24 : public ShapePlacingScene {
  public:
   static ScenePtr createScene(int id) { return makeScene<GameSence24>(id); }
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence24(int id);
 
  private:

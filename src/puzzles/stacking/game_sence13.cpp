@@ -1,5 +1,7 @@
 #include "puzzles/stacking/game_sence13.h"
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -102,6 +104,13 @@ void GameSence13::runGameWinDjs() {
 
 void GameSence13::runGameWinDjsCallback() {
   decide(GameState::Won);
+}
+
+LevelSelectValues GameSence13::levelSelect() {
+  return {.slots = LevelSelectValues::twelve(),
+          .iconScale = 0.95,
+          .number = LevelSelectValues::Number{27, kBlack, {0, 2}},
+          .dots = {percent(45, 15)}};
 }
 
 }  // namespace sprout

@@ -9,6 +9,8 @@ namespace sprout {
 class GameSence13 : public ShapePlacingScene {
  public:
   static ScenePtr createScene(int id) { return makeScene<GameSence13>(id); }
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence13(int id);
 
  private:

@@ -6,20 +6,11 @@
 
 namespace sprout {
 
-inline constexpr Game kTileSwap{
-    .number = 14,
-    .kind = GameKind::Levels,
-    .count = 12,
-    .levelsPerPage = 12,
-    .levelSelect =
-        [] {
-          using Values = LevelSelectValues;
-          return Values{.slots = Values::wideTwelve(),
-                        .iconScale = 0.8,
-                        .number = Values::Number{32, kWhite, {-1, 1}},
-                        .dots = {percent(35, 15)}};
-        },
-    .play = GameSence14::createScene,
-};
+template <>
+inline constexpr Game kEntry<14>{.kind = GameKind::Levels,
+                                 .count = 12,
+                                 .levelsPerPage = 12,
+                                 .levelSelect = LevelSelectValues::wideGridOfTwelve,
+                                 .play = GameSence14::createScene};
 
 }  // namespace sprout

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common/level_select_values.h"
+
 namespace sprout {
 namespace {
 
@@ -272,6 +274,16 @@ void GameSence55::playPointAnimam(Vec2 from, Vec2 to, bool add, int amount) {
 
 void GameSence55::playPointAnimamCallBack() {
   playEffect("game55_money.mp3");
+}
+
+LevelSelectValues GameSence55::levelSelect() {
+  return {.slots = LevelSelectValues::grid({12, 31, 50, 69, 88}, {80, 70, 60, 50, 40, 30, 20}),
+          .iconScale = 0.9,
+          .number = LevelSelectValues::Number{27, kBlack},
+          .dots = {percent(45, 8)},
+          .restartsMusicOnEveryPage = true,
+          .backButton = percent(10, 8),
+          .pageButtons = LevelSelectValues::PageButtons{percent(70, 8), percent(90, 8)}};
 }
 
 }  // namespace sprout

@@ -12,6 +12,8 @@ namespace sprout {
 class GameSence55 : public Screen {
  public:
   static ScenePtr createScene(int level);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence55(int level);
 
   const int id;  // the level

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/level_select_values.h"
 #include "engine/strings.h"
 
 namespace sprout {
@@ -225,6 +226,14 @@ void GameSence56::showResult(bool right) {
   if (right) {
     addLabel(*this, levelText("des"), {.size = 25, .box = {400, 220}}, kCanvas.centre(), {.z = kPanelDepth});
   }
+}
+
+LevelSelectValues GameSence56::levelSelect() {
+  return {.slots = LevelSelectValues::grid({21, 41, 61, 81}, {75, 63, 51, 39, 27}),
+          .iconScale = 0.8,
+          .number = LevelSelectValues::Number{27},
+          .dots = {percent(23, 15), 6},
+          .pageButtons = LevelSelectValues::PageButtons{percent(70, 7), percent(90, 7)}};
 }
 
 }  // namespace sprout

@@ -11,6 +11,8 @@ namespace sprout {
 class GameSence56 : public Screen {
  public:
   static ScenePtr createScene(int level);
+  // Its level select.
+  static LevelSelectValues levelSelect();
   explicit GameSence56(int level);
 
   const int id;  // the level
