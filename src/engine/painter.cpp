@@ -131,6 +131,8 @@ class Fingerprint {
 constexpr int kMostChangedQuads = 96;
 constexpr int kMostAreas = 8;
 constexpr float kMostShareOfScreen = 0.7f;
+// Frames in a row that change little, before the picture of the screen is painted whole again for them.
+constexpr int kSmallFramesToRenewThePicture = 2;
 
 float areaOf(const Rect& r) {
   return r.width * r.height;
@@ -181,7 +183,8 @@ void Painter::beginFrame() {
 }
 
 // A frame that changes nearly everything goes straight to the screen, which saves copying it there. The
-// picture of the screen then no longer holds it, until a frame that changes less paints it whole again.
+// picture of the screen then no longer holds it, until frames that change less come in a row: then it is
+// painted whole again, once, which costs more than one frame straight to the screen.
 bool Painter::endFrame() {
   flush();
   isRecording_ = false;
@@ -195,7 +198,9 @@ bool Painter::endFrame() {
   isWholeFrameDue_ = false;
   lastFootprints_ = std::exchange(footprints_, {});
   const bool isShown = !areas.empty();
-  if (isShown && areas.front() == screen) {
+  const bool isWhole = isShown && areas.front() == screen;
+  if (isWhole) smallFramesWhileStale_ = 0;
+  if (isWhole || (isShown && isPictureStale_ && ++smallFramesWhileStale_ < kSmallFramesToRenewThePicture)) {
     paintAreas({screen});
     isPictureStale_ = true;
   } else if (isShown) {
@@ -204,6 +209,7 @@ bool Painter::endFrame() {
       paintAreas(std::exchange(isPictureStale_, false) ? std::vector{screen} : areas);
       mirrorHeight_.reset();
     });
+    smallFramesWhileStale_ = 0;
     showFrame();
   }
   stretches_.clear();

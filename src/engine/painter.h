@@ -111,6 +111,7 @@ class Painter {
   std::vector<Footprint> lastFootprints_;
   TexturePtr lastFrame_;         // the picture of the screen
   bool isPictureStale_ = false;  // since a frame went straight to the screen
+  int smallFramesWhileStale_ = 0;
   bool isWholeFrameDue_ = true;
   std::optional<float> mirrorHeight_;  // while the picture of the screen is painted
 };

@@ -187,9 +187,12 @@ TEST_F(Drawing, AFramePaintedWhereItChangedLooksLikeOnePaintedWhole) {
     }
   };
   for (int step = 0; step < 40; ++step) {
-    // The first frame after a whole one paints the picture of the screen whole again; the second does not.
-    change();
-    app.screenshot();
+    // The first frames after a whole one go straight to the screen, then one paints the picture of the
+    // screen whole again; only the next paints just where it changed.
+    for (int frame = 0; frame < 3; ++frame) {
+      change();
+      app.screenshot();
+    }
     change();
     if (step % 10 == 9) clipped.setText(clipped.text() == "花" ? "草" : "花");
     const Image changed = app.screenshot();
