@@ -130,7 +130,7 @@ class Fingerprint {
 // Areas that a frame paints again: past these, painting the whole screen costs less than keeping count.
 constexpr int kMostChangedQuads = 96;
 constexpr int kMostAreas = 8;
-constexpr float kMostShareOfScreen = 0.7f;
+constexpr float kMostShareOfScreen = 0.4f;
 // Frames in a row that change little, before the picture of the screen is painted whole again for them.
 constexpr int kSmallFramesToRenewThePicture = 2;
 
