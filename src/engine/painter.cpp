@@ -272,10 +272,15 @@ void Painter::paintAreas(const std::vector<Rect>& areas) {
   for (const Rect& area : areas) {
     setClip(area);
     if (!isHidden(area)) {
+      // Clearing the whole surface costs far less than filling it.
       const SDL_Rect whole = toSdl(mirrored(area));
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
-      SDL_RenderFillRect(renderer_, &whole);
+      if (area == screenArea()) {
+        SDL_RenderClear(renderer_);
+      } else {
+        SDL_RenderFillRect(renderer_, &whole);
+      }
     }
     paintStretches(area);
   }
