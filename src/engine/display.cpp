@@ -115,6 +115,8 @@ void Display::open(const std::string& title, Size size) {
   window_ = openWindow(title, fitToMonitor(size));
   renderer_ = openRenderer(window_.get());
   painter_ = Painter(renderer_.get());
+  copier_ = ScreenCopier::find(window_.get(), renderer_.get());
+  painter_.setScreenKeepsItsPicture(copier_.has_value());
   keepDriversLoaded();
 }
 
@@ -140,7 +142,11 @@ Size Display::pointSize() const {
 
 void Display::present() {
   painter_.flush();
-  SDL_RenderPresent(renderer_.get());
+  if (copier_) {
+    copier_->show(painter_.paintedAreas(), pixelSize().height);
+  } else {
+    SDL_RenderPresent(renderer_.get());
+  }
   ++presentCount_;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/painter.h"
+#include "engine/screen_copier.h"
 
 struct SDL_Window;
 
@@ -40,6 +41,7 @@ class Display {
   Handle<SDL_Window> window_;
   Handle<SDL_Renderer> renderer_;
   Painter painter_{nullptr};
+  std::optional<ScreenCopier> copier_;
   int presentCount_ = 0;
 };
 

@@ -130,6 +130,8 @@ class Fingerprint {
 // Areas that a frame paints again: past these, painting the whole screen costs less than keeping count.
 constexpr int kMostChangedQuads = 96;
 constexpr int kMostAreas = 8;
+// Where a frame goes through the picture of the screen, a frame that changes more of it is painted straight
+// to the screen, whole.
 constexpr float kMostShareOfScreen = 0.4f;
 // Frames in a row that change little, before the picture of the screen is painted whole again for them.
 constexpr int kSmallFramesToRenewThePicture = 2;
@@ -168,6 +170,79 @@ bool snapToPixels(Painter::Quad& quad, const Rect& source) {
   return isUpright;
 }
 
+// A parallelogram that shows the whole texture, upright or mirrored, in one tint.
+bool showsAllOfItsTexture(const Painter::Quad& quad) {
+  constexpr float kTolerance = 0.01f;
+  const auto isEdge = [](float share) { return share == 0 || share == 1; };
+  const Vec2 first = quad[0].source, last = quad[2].source;
+  return isEdge(first.x) && isEdge(first.y) && std::abs(last.x - first.x) == 1 &&
+         std::abs(last.y - first.y) == 1 && quad[1].source == Vec2(last.x, first.y) &&
+         quad[3].source == Vec2(first.x, last.y) &&
+         distance(quad[0].device + quad[2].device, quad[1].device + quad[3].device) <= kTolerance &&
+         std::ranges::all_of(quad, [&](const Painter::Vertex& v) { return v.tint == quad[0].tint; });
+}
+
+// Where a parallelogram that shows the whole texture puts each point of it.
+class ShareToDevice {
+ public:
+  explicit ShareToDevice(const Painter::Quad& quad)
+      : origin_(quad[0].device),
+        start_(quad[0].source),
+        across_((quad[1].device - origin_) / (quad[1].source.x - start_.x)),
+        down_((quad[3].device - origin_) / (quad[3].source.y - start_.y)) {}
+
+  Vec2 operator()(Vec2 share) const {
+    return origin_ + across_ * (share.x - start_.x) + down_ * (share.y - start_.y);
+  }
+
+ private:
+  Vec2 origin_, start_, across_, down_;
+};
+
+// The device pixels that a quad can change.
+Rect paintedBounds(const Silhouette* silhouette, const Painter::Quad& quad) {
+  if (!silhouette || !showsAllOfItsTexture(quad)) return boundsOf(quad);
+  const ShareToDevice toDevice(quad);
+  Vec2 low = toDevice(silhouette->front()), high = low;
+  for (const Vec2 point : *silhouette) {
+    const Vec2 device = toDevice(point);
+    low = {std::min(low.x, device.x), std::min(low.y, device.y)};
+    high = {std::max(high.x, device.x), std::max(high.y, device.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// What goes to the renderer in one call: corners, and three indices of them a triangle.
+struct Triangles {
+  explicit Triangles(std::optional<float> mirrorHeight) : mirrorHeight(mirrorHeight) {}
+
+  void addQuad(const Painter::Quad& quad) {
+    constexpr std::array kCorners = {0, 1, 2, 0, 2, 3};
+    for (const int corner : kCorners) indices.push_back(static_cast<int>(vertices.size()) + corner);
+    for (const Painter::Vertex& v : quad) add(v.device, v.source, v.tint);
+  }
+  // Only the part of the quad's texture that shows anything, as a fan of triangles.
+  void addSilhouette(const Painter::Quad& quad, const Silhouette& silhouette) {
+    const ShareToDevice toDevice(quad);
+    const int first = static_cast<int>(vertices.size());
+    for (int corner = 1; corner + 1 < std::ssize(silhouette); ++corner) {
+      for (const int index : {first, first + corner, first + corner + 1}) indices.push_back(index);
+    }
+    for (const Vec2 corner : silhouette) add(toDevice(corner), corner, quad[0].tint);
+  }
+
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+
+ private:
+  void add(Vec2 device, Vec2 source, Color tint) {
+    const float y = mirrorHeight ? *mirrorHeight - device.y : device.y;
+    vertices.push_back({{device.x, y}, {tint.r, tint.g, tint.b, tint.a}, {source.x, source.y}});
+  }
+
+  std::optional<float> mirrorHeight;
+};
+
 }  // namespace
 
 Transform Painter::projection(Size area, const Rect& device) {
@@ -182,38 +257,55 @@ void Painter::beginFrame() {
   footprints_.clear();
 }
 
-// A frame that changes nearly everything goes straight to the screen, which saves copying it there. The
-// picture of the screen then no longer holds it, until frames that change less come in a row: then it is
-// painted whole again, once, which costs more than one frame straight to the screen.
+void Painter::setScreenKeepsItsPicture(bool keeps) {
+  screenKeepsItsPicture_ = keeps;
+  isWholeFrameDue_ = true;
+}
+
 bool Painter::endFrame() {
   flush();
   isRecording_ = false;
   const Rect screen = screenArea();
+  if (screen != lastScreen_) {
+    lastScreen_ = screen;
+    isWholeFrameDue_ = true;
+  }
+  paintedAreas_ = isWholeFrameDue_ ? std::vector{screen} : changedAreas();
+  isWholeFrameDue_ = false;
+  lastFootprints_ = std::exchange(footprints_, {});
+  if (screenKeepsItsPicture_) {
+    paintAreas(paintedAreas_);
+  } else if (!paintedAreas_.empty()) {
+    paintThroughThePicture(paintedAreas_);
+  }
+  stretches_.clear();
+  return !paintedAreas_.empty();
+}
+
+// A frame that changes nearly everything goes straight to the screen, which saves copying it there. The
+// picture of the screen then no longer holds it, until frames that change less come in a row: then it is
+// painted whole again, once, which costs more than one frame straight to the screen.
+void Painter::paintThroughThePicture(const std::vector<Rect>& areas) {
+  const Rect screen = screenArea();
   if (!lastFrame_ || lastFrame_->size() != screen.size()) {
     // In the screen's own order of colours, so that copying it to the screen needs no conversion.
     lastFrame_ = makeCanvas(screen.size(), SDL_PIXELFORMAT_ARGB8888);
-    isWholeFrameDue_ = true;
+    isPictureStale_ = true;
   }
-  const std::vector<Rect> areas = isWholeFrameDue_ ? std::vector{screen} : changedAreas();
-  isWholeFrameDue_ = false;
-  lastFootprints_ = std::exchange(footprints_, {});
-  const bool isShown = !areas.empty();
-  const bool isWhole = isShown && areas.front() == screen;
+  const bool isWhole = areas.front() == screen;
   if (isWhole) smallFramesWhileStale_ = 0;
-  if (isWhole || (isShown && isPictureStale_ && ++smallFramesWhileStale_ < kSmallFramesToRenewThePicture)) {
+  if (isWhole || (isPictureStale_ && ++smallFramesWhileStale_ < kSmallFramesToRenewThePicture)) {
     paintAreas({screen});
     isPictureStale_ = true;
-  } else if (isShown) {
-    withCanvas(*lastFrame_, [&] {
-      mirrorHeight_ = screen.height;
-      paintAreas(std::exchange(isPictureStale_, false) ? std::vector{screen} : areas);
-      mirrorHeight_.reset();
-    });
-    smallFramesWhileStale_ = 0;
-    showFrame();
+    return;
   }
-  stretches_.clear();
-  return isShown;
+  withCanvas(*lastFrame_, [&] {
+    mirrorHeight_ = screen.height;
+    paintAreas(std::exchange(isPictureStale_, false) ? std::vector{screen} : areas);
+    mirrorHeight_.reset();
+  });
+  smallFramesWhileStale_ = 0;
+  showFrame();
 }
 
 void Painter::forgetLastFrame() {
@@ -222,8 +314,8 @@ void Painter::forgetLastFrame() {
 
 // A frame that went straight to the screen is read there, before it is presented.
 Image Painter::readFrame() {
+  if (screenKeepsItsPicture_ || isPictureStale_) return readPixels();
   if (!lastFrame_) return {};
-  if (isPictureStale_) return readPixels();
   Image image;
   withCanvas(*lastFrame_, [&] { image = readPixels(); });
   for (int row = 0; row < image.height / 2; ++row) {
@@ -260,7 +352,8 @@ std::vector<Rect> Painter::changedAreas() const {
   areas = merged(std::move(areas));
   float total = 0;
   for (const Rect& area : areas) total += areaOf(area);
-  if (std::ssize(areas) > kMostAreas || total > kMostShareOfScreen * areaOf(screen)) return {screen};
+  const float mostShare = screenKeepsItsPicture_ ? 1 : kMostShareOfScreen;
+  if (std::ssize(areas) > kMostAreas || total > mostShare * areaOf(screen)) return {screen};
   return areas;
 }
 
@@ -460,7 +553,7 @@ SDL_Texture* Painter::upload(Texture& texture) {
 void Painter::queue(TexturePtr texture, bool isOpaque, bool isWhole, const Quad& quad) {
   // Looking further back finds little more and costs a test for every quad on the way.
   constexpr int kLookBack = 8;
-  const Rect bounds = boundsOf(quad);
+  const Rect bounds = paintedBounds(texture ? texture->silhouette() : nullptr, quad);
   if (isRecording_) noteFootprint(texture.get(), isOpaque, isWhole, quad, bounds);
   const auto isInTheWay = [&](const Batch& batch) {
     return overlap(batch.all, bounds) &&
@@ -520,19 +613,18 @@ void Painter::submit(const Batch& batch) {
   } else {
     blendPremultiplied(texture);
   }
-  constexpr std::array kTriangles = {0, 1, 2, 0, 2, 3};
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  Triangles triangles(mirrorHeight_);
+  const Silhouette* silhouette = batch.texture ? batch.texture->silhouette() : nullptr;
   for (const Quad& quad : batch.quads) {
-    for (const int corner : kTriangles) indices.push_back(static_cast<int>(vertices.size()) + corner);
-    for (const Vertex& v : quad) {
-      const float y = mirrorHeight_ ? *mirrorHeight_ - v.device.y : v.device.y;
-      vertices.push_back(
-          {{v.device.x, y}, {v.tint.r, v.tint.g, v.tint.b, v.tint.a}, {v.source.x, v.source.y}});
+    if (silhouette && showsAllOfItsTexture(quad)) {
+      triangles.addSilhouette(quad, *silhouette);
+    } else {
+      triangles.addQuad(quad);
     }
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer_, texture, triangles.vertices.data(),
+                     static_cast<int>(triangles.vertices.size()), triangles.indices.data(),
+                     static_cast<int>(triangles.indices.size()));
 }
 
 }  // namespace sprout

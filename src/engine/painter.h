@@ -16,9 +16,10 @@ namespace sprout {
 // "Device" coordinates are pixels of the surface being drawn on, from its top left.
 //
 // What a frame draws on the screen is first written down, quad by quad, and compared with the frame before.
-// Only where the two differ is it painted, into a picture of the whole screen that stays from frame to
-// frame; a frame that differs nowhere is not painted at all. Without a graphics card, painting is nearly
-// all of a frame's cost. Painting into a canvas happens at once, in or out of a frame.
+// Only where the two differ is it painted: on the screen itself where the screen keeps its picture from
+// frame to frame, else into a picture of the whole screen that does; a frame that differs nowhere is not
+// painted at all. Without a graphics card, painting is nearly all of a frame's cost. Painting into a canvas
+// happens at once, in or out of a frame.
 class Painter {
  public:
   struct Vertex {
@@ -34,10 +35,16 @@ class Painter {
   // The transform that shows a y-up area of the given size in a rectangle of the device.
   static Transform projection(Size area, const Rect& device);
 
+  // Where the screen keeps what is painted on it until it is painted again, and can show a part of
+  // itself, a frame needs no picture of the screen besides.
+  void setScreenKeepsItsPicture(bool keeps);
+
   // Starts writing down a frame of the screen, which begins black.
   void beginFrame();
   // Paints the frame where it differs from the last one, and says whether the screen must show it.
   bool endFrame();
+  // Where the last frame painted the screen, when it keeps its picture.
+  const std::vector<Rect>& paintedAreas() const { return paintedAreas_; }
   // The next frame is painted whole and shown, as after the window was uncovered.
   void forgetLastFrame();
   // The last frame that endFrame painted.
@@ -94,6 +101,7 @@ class Painter {
   void noteFootprint(const Texture* texture, bool isOpaque, bool isWhole, const Quad& quad,
                      const Rect& bounds);
   std::vector<Rect> changedAreas() const;
+  void paintThroughThePicture(const std::vector<Rect>& areas);
   void paintAreas(const std::vector<Rect>& areas);
   bool isHidden(const Rect& area) const;
   void paintStretches(const Rect& within);
@@ -109,7 +117,10 @@ class Painter {
   std::vector<Stretch> stretches_;
   std::vector<Footprint> footprints_;
   std::vector<Footprint> lastFootprints_;
-  TexturePtr lastFrame_;         // the picture of the screen
+  std::vector<Rect> paintedAreas_;
+  Rect lastScreen_;
+  bool screenKeepsItsPicture_ = false;
+  TexturePtr lastFrame_;         // the picture of the screen, where the screen does not keep it
   bool isPictureStale_ = false;  // since a frame went straight to the screen
   int smallFramesWhileStale_ = 0;
   bool isWholeFrameDue_ = true;

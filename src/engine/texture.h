@@ -13,6 +13,7 @@
 
 #include "engine/handle.h"
 #include "engine/image.h"
+#include "engine/silhouette.h"
 
 struct SDL_Texture;
 
@@ -25,6 +26,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   const std::string& name() const { return name_; }
   Size size() const { return size_; }
+  // Where a picture with clear corners shows anything, if that leaves out enough of it to matter.
+  const Silhouette* silhouette() const { return silhouette_ ? &*silhouette_ : nullptr; }
 
  private:
   friend class Painter;
@@ -37,6 +40,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::uint64_t revision_ = 0;  // raised whenever something is painted into it
   Size size_;
   bool isOpaque_;
+  std::optional<Silhouette> silhouette_;
   bool isWhole_ = false;  // whether it is drawn unfiltered, at its own size
   Image image_;           // until the first drawing moves it to the graphics card
   Handle<SDL_Texture> uploaded_;

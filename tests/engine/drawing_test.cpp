@@ -1,3 +1,4 @@
+#include "engine/silhouette.h"
 #include "engine/stage.h"
 #include "engine/strings.h"
 #include "engine/tile_map.h"
@@ -7,7 +8,16 @@
 namespace sprout {
 namespace {
 
-class Drawing : public Stage {};
+class Drawing : public Stage {
+ protected:
+  static int differingPixels(const Image& a, const Image& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+      if (!testing::Value(a.pixels[i], LooksLike(b.pixels[i]))) ++differing;
+    }
+    return differing;
+  }
+};
 
 TEST_F(Drawing, RotatesClockwiseAndPlacesChildrenFromTheBottomLeft) {
   Sprite& parent = addSprite(scene, picture(100, 20, kRed, kBlue), {200, 300}, {.scale = 2});
@@ -167,8 +177,12 @@ TEST_F(Drawing, PresentsAFrameOnlyWhenSomethingDrawnChanges) {
   }
 }
 
-// Where a frame changes little, only that is painted again: the result must be the whole frame's.
+// Where a frame changes little, only that is painted again: the result must be the whole frame's, on a
+// screen that keeps its picture as well as through a picture of the screen.
 TEST_F(Drawing, AFramePaintedWhereItChangedLooksLikeOnePaintedWhole) {
+  const struct Restore {
+    ~Restore() { painter().setScreenKeepsItsPicture(false); }
+  } restore;
   addSprite(scene, picture(480, 800, kWhite, kGreen), kCanvas.centre());
   std::vector<Sprite*> sprites;
   for (int i = 0; i < 6; ++i) {
@@ -186,23 +200,62 @@ TEST_F(Drawing, AFramePaintedWhereItChangedLooksLikeOnePaintedWhole) {
       case 3: sprite.setRotation(any(90)); break;
     }
   };
-  for (int step = 0; step < 40; ++step) {
-    // The first frames after a whole one go straight to the screen, then one paints the picture of the
-    // screen whole again; only the next paints just where it changed.
-    for (int frame = 0; frame < 3; ++frame) {
+  for (const bool screenKeepsItsPicture : {false, true}) {
+    painter().setScreenKeepsItsPicture(screenKeepsItsPicture);
+    for (int step = 0; step < 40; ++step) {
+      // Through the picture of the screen, the first frames after a whole one go straight to the screen,
+      // then one paints the picture whole again; only the next paints just where it changed.
+      for (int frame = 0; frame < 3; ++frame) {
+        change();
+        app.screenshot();
+      }
       change();
-      app.screenshot();
+      if (step % 10 == 9) clipped.setText(clipped.text() == "花" ? "草" : "花");
+      const Image changed = app.screenshot();
+      painter().forgetLastFrame();
+      ASSERT_EQ(differingPixels(changed, app.screenshot()), 0)
+          << "step " << step << (screenKeepsItsPicture ? ", on the screen" : ", through its picture");
     }
-    change();
-    if (step % 10 == 9) clipped.setText(clipped.text() == "花" ? "草" : "花");
-    const Image changed = app.screenshot();
-    painter().forgetLastFrame();
-    const Image whole = app.screenshot();
-    int differing = 0;
-    for (size_t i = 0; i < whole.pixels.size(); ++i) {
-      if (!testing::Value(changed.pixels[i], LooksLike(whole.pixels[i]))) ++differing;
+  }
+}
+
+// A picture whose corners are clear is painted only within its silhouette, which must hold all it shows,
+// turned and scaled as it may be.
+TEST_F(Drawing, APictureWithClearCornersLooksTheSamePaintedWithinItsSilhouette) {
+  constexpr int kSide = 120;
+  const auto diamond = [&](bool markCorners) {
+    Image image(kSide, kSide);
+    for (int row = 0; row < kSide; ++row) {
+      for (int x = 0; x < kSide; ++x) {
+        const int fromCentre = std::abs(2 * x + 1 - kSide) + std::abs(2 * row + 1 - kSide);
+        const int alpha = std::clamp(2 * (kSide - fromCentre), 0, 255);
+        image.at(x, row) =
+            premultiplied({255, static_cast<std::uint8_t>(x * 2), 0, static_cast<std::uint8_t>(alpha)});
+      }
     }
-    ASSERT_EQ(differing, 0) << "step " << step;
+    // Barely there, but enough for a silhouette to save nothing.
+    if (markCorners) {
+      for (const auto [x, row] : {std::pair{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}}) {
+        image.at(x, row) = {1, 1, 1, 1};
+      }
+    }
+    EXPECT_EQ(silhouetteOf(image).has_value(), !markCorners);
+    const Path file = app.dataDir() / numbered("diamond", markCorners);
+    image.savePng(file);
+    return file.string();
+  };
+  addSprite(scene, picture(480, 800, kBlue), kCanvas.centre());
+  const std::string clipped = diamond(false), whole = diamond(true);
+  Sprite& within = addSprite(scene, clipped, {200, 300});
+  for (const float turn : {0.0f, 17.0f, 45.0f, 90.0f, 200.0f}) {
+    for (const Scale scale : {uniform(1), uniform(0.6), Scale{2.5, -1.5}}) {
+      within.setImage(clipped);
+      within.setRotation(turn);
+      within.setScale(scale);
+      const Image shot = app.screenshot();
+      within.setImage(whole);
+      EXPECT_EQ(differingPixels(shot, app.screenshot()), 0) << "turned " << turn << ", scaled " << scale.x;
+    }
   }
 }
 

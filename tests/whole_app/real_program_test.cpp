@@ -74,6 +74,24 @@ TEST_F(RealProgram, GoesFromConsentToAWonLevelAndFindsItAtTheNextStart) {
   EXPECT_TRUE(app.shows("game31_gamebg.png")) << "level 2 has opened, here and in the window";
 }
 
+// Where the window keeps its picture, a frame copies only what it changed to the screen.
+TEST_F(RealProgram, ShowsWhatEachFrameChangesAndKeepsTheRest) {
+  constexpr float kAround = 90;
+  constexpr double kAlike = 0.99;
+  start("game31:10");
+  const std::vector<Vec2> taps = fewestLightTaps(app);
+  ASSERT_GT(taps.size(), 2u) << "two taps leave it unsolved";
+  for (const Vec2 light : {taps[0], taps[1]}) {
+    click(light);
+    app.advance(1);  // the lights turn
+    const Image shot = app.screenshot();
+    const Rect around(light - Vec2(kAround, kAround), {2 * kAround, 2 * kAround});
+    EXPECT_TRUE(eventually([&] { return window.likeness(shot, around) > kAlike; }))
+        << light.x << ", " << light.y;
+    EXPECT_GT(window.likeness(shot), kAlike) << "the lights and all around them";
+  }
+}
+
 class KillingTheProgram : public RealProgram {
  protected:
   std::vector<Path> filesEndingIn(const std::string& ending) {
