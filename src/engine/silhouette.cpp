@@ -9,7 +9,7 @@ namespace {
 
 // Painting a picture within its silhouette takes a few more triangles; without a graphics card, that pays
 // where it leaves out a tenth of a picture of some size.
-constexpr int kLeastPixels = 64 * 64;
+constexpr int kLeastPixels = 128 * 128;
 constexpr float kMostShare = 0.9f;
 // Filtering reads a pixel's neighbours up to one pixel away, and the edges of triangles round.
 constexpr float kMargin = 2;
@@ -44,7 +44,12 @@ float areaOf(const std::vector<Vec2>& polygon) {
 }  // namespace
 
 std::optional<Silhouette> silhouetteOf(const Image& image) {
-  if (image.width * image.height < kLeastPixels) return std::nullopt;
+  const int right = image.width - 1, bottom = image.height - 1;
+  const auto showsAt = [&](int x, int row) { return image.at(x, row).a != 0; };
+  if (image.width * image.height < kLeastPixels || showsAt(0, 0) || showsAt(right, 0) || showsAt(0, bottom) ||
+      showsAt(right, bottom)) {
+    return std::nullopt;
+  }
   // The least and most of x, y, x + y and x - y over the pixels that show anything.
   constexpr float kNone = std::numeric_limits<float>::max();
   std::array<float, 4> least = {kNone, kNone, kNone, kNone}, most = {-kNone, -kNone, -kNone, -kNone};

@@ -29,7 +29,6 @@ Texture::Texture(std::string name, Image image)
     : name_(std::move(name)),
       size_(image.width, image.height),
       isOpaque_(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })),
-      silhouette_(silhouetteOf(image)),
       image_(std::move(image)) {}
 
 TextureCache::TextureCache(const Files& files) : files_(files) {

@@ -40,9 +40,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::uint64_t revision_ = 0;  // raised whenever something is painted into it
   Size size_;
   bool isOpaque_;
-  std::optional<Silhouette> silhouette_;
-  bool isWhole_ = false;  // whether it is drawn unfiltered, at its own size
-  Image image_;           // until the first drawing moves it to the graphics card
+  std::optional<Silhouette> silhouette_;  // found when it goes to the graphics card
+  bool isWhole_ = false;                  // whether it is drawn unfiltered, at its own size
+  Image image_;                           // until the first drawing moves it to the graphics card
   Handle<SDL_Texture> uploaded_;
 };
 

@@ -222,7 +222,7 @@ TEST_F(Drawing, AFramePaintedWhereItChangedLooksLikeOnePaintedWhole) {
 // A picture whose corners are clear is painted only within its silhouette, which must hold all it shows,
 // turned and scaled as it may be.
 TEST_F(Drawing, APictureWithClearCornersLooksTheSamePaintedWithinItsSilhouette) {
-  constexpr int kSide = 120;
+  constexpr int kSide = 160;
   const auto diamond = [&](bool markCorners) {
     Image image(kSide, kSide);
     for (int row = 0; row < kSide; ++row) {
@@ -230,12 +230,12 @@ TEST_F(Drawing, APictureWithClearCornersLooksTheSamePaintedWithinItsSilhouette) 
         const int fromCentre = std::abs(2 * x + 1 - kSide) + std::abs(2 * row + 1 - kSide);
         const int alpha = std::clamp(2 * (kSide - fromCentre), 0, 255);
         image.at(x, row) =
-            premultiplied({255, static_cast<std::uint8_t>(x * 2), 0, static_cast<std::uint8_t>(alpha)});
+            premultiplied({255, static_cast<std::uint8_t>(x), 0, static_cast<std::uint8_t>(alpha)});
       }
     }
     // Barely there, but enough for a silhouette to save nothing.
     if (markCorners) {
-      for (const auto [x, row] : {std::pair{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}}) {
+      for (const auto& [x, row] : {std::pair{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}}) {
         image.at(x, row) = {1, 1, 1, 1};
       }
     }
