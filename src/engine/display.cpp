@@ -140,6 +140,18 @@ Size Display::pointSize() const {
   return {width, height};
 }
 
+// The graphics library gives the window a back buffer of its new size only when the buffers are swapped.
+// The swap shows what the screen shows already, since every frame copied to it is in the back buffer too;
+// the new back buffer holds nothing yet, so the frame is painted whole.
+void Display::beginFrame() {
+  const Size size = pixelSize();
+  if (copier_ && size != shownSize_) {
+    SDL_RenderPresent(renderer_.get());
+    painter_.forgetLastFrame();
+  }
+  shownSize_ = size;
+}
+
 void Display::present() {
   painter_.flush();
   if (copier_) {

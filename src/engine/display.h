@@ -26,6 +26,8 @@ class Display {
   Size pixelSize() const;
   Size pointSize() const;
 
+  // Before a frame is painted.
+  void beginFrame();
   void present();
   // How many frames were presented since the window opened.
   int presentCount() const { return presentCount_; }
@@ -42,6 +44,7 @@ class Display {
   Handle<SDL_Renderer> renderer_;
   Painter painter_{nullptr};
   std::optional<ScreenCopier> copier_;
+  Size shownSize_;
   int presentCount_ = 0;
 };
 

@@ -32,6 +32,7 @@ Engine::~Engine() {
 }
 
 bool Engine::drawFrame() {
+  display.beginFrame();
   if (!director.draw()) return false;
   display.present();
   return true;

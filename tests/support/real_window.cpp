@@ -41,7 +41,8 @@ class ScreenDump {
 RealWindow::RealWindow()
     : server_({"sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 "$0" -fbdir "$1" 2>/dev/null)",
                kScreen, frameBuffer_.path()}),
-      displayVariable_("DISPLAY=:" + server_.readLine()) {}
+      displayVariable_("DISPLAY=:" + server_.readLine()),
+      canvasTop_(kWindowTop) {}
 
 RealWindow::~RealWindow() {
   program_.reset();
@@ -67,11 +68,18 @@ void RealWindow::stroke(const std::vector<Vec2>& points) {
   std::vector<std::string> words;
   for (const Vec2& point : points) {
     words.insert(words.end(), {"mousemove", std::to_string(std::lround(point.x)),
-                               std::to_string(std::lround(kWindowTop + kCanvas.height - point.y))});
+                               std::to_string(std::lround(canvasTop_ + kCanvas.height - point.y))});
     if (&point == &points.front()) words.insert(words.end(), {"mousedown", "1"});
   }
   words.insert(words.end(), {"mouseup", "1"});
   xdotool(words);
+}
+
+void RealWindow::growTaller(int rows) {
+  const Size size(kCanvas.width, kCanvas.height + rows);
+  xdotool({"search", "--sync", "--classname", "sprout", "windowsize", "--sync", "%@",
+           std::to_string(std::lround(size.width)), std::to_string(std::lround(size.height))});
+  canvasTop_ += rows / 2;
 }
 
 void RealWindow::xdotool(std::vector<std::string> words) const {
@@ -86,7 +94,7 @@ double RealWindow::likeness(const Image& picture, const Rect& area) const {
   for (int row = picture.height - static_cast<int>(area.maxY()); row < picture.height - area.y;
        row += kStep) {
     for (int x = static_cast<int>(area.x); x < area.maxX(); x += kStep, ++all) {
-      const Color a = screen.at(x, kWindowTop + row), b = picture.at(x, row);
+      const Color a = screen.at(x, canvasTop_ + row), b = picture.at(x, row);
       alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= kTolerance;
     }
   }

@@ -19,6 +19,8 @@ class RealWindow {
   void click(Vec2 point) { stroke({point}); }
   void stroke(const std::vector<Vec2>& points);
   void pressEscape() { xdotool({"key", "Escape"}); }
+  // The window grows downwards; what it shows stays at its size, in the middle of it.
+  void growTaller(int rows);
 
   // The share of the pixels in an area of the canvas that look as they do in the picture.
   double likeness(const Image& picture, const Rect& area = Rect({}, kCanvas)) const;
@@ -32,6 +34,7 @@ class RealWindow {
   Process server_;
   std::string displayVariable_;
   std::optional<Process> program_;
+  int canvasTop_;  // the row of the screen
 };
 
 }  // namespace sprout

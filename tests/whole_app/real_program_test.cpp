@@ -92,6 +92,16 @@ TEST_F(RealProgram, ShowsWhatEachFrameChangesAndKeepsTheRest) {
   }
 }
 
+// The window's new back buffer comes with a swap of the buffers; frames copied before it would be lost.
+TEST_F(RealProgram, ShowsAllOfAWindowOfANewSize) {
+  start("game31:10");
+  window.growTaller(100);
+  expectTheSameScreen();
+  click(fewestLightTaps(app).front());
+  app.advance(1);  // the lights turn
+  expectTheSameScreen();
+}
+
 class KillingTheProgram : public RealProgram {
  protected:
   std::vector<Path> filesEndingIn(const std::string& ending) {
