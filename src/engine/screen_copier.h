@@ -16,8 +16,8 @@ namespace sprout {
 // renderer presents, shows all of the window and leaves the next back buffer undefined.
 class ScreenCopier {
  public:
-  // Only an X window whose OpenGL has the extension that copies a part of the back buffer: Mesa's has it,
-  // with a graphics card or without.
+  // Only an X window whose OpenGL has the extension that copies a part of the back buffer, as Mesa's
+  // software OpenGL has.
   static std::optional<ScreenCopier> find(SDL_Window* window, SDL_Renderer* renderer);
 
   // Areas in device pixels from the top left of a screen of this height.
