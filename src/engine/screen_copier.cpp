@@ -27,8 +27,10 @@ std::optional<ScreenCopier> ScreenCopier::find(SDL_Window* window, SDL_Renderer*
   SDL_RendererInfo info;
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
+  // Where SDL was asked to reach OpenGL through EGL, there is no GLX to ask.
   if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl") ||
-      !SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) {
+      !SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11 ||
+      SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
     return std::nullopt;
   }
   using QueryExtensions = const char* (*)(::Display*, int);
