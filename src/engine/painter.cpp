@@ -63,12 +63,15 @@ Painter::Quad corners(const Rect& target, const Transform& toDevice, const Rect&
            {toDevice.apply(Vec2(target.x, target.y)), {source.x, source.maxY()}, tint}}};
 }
 
+// The smallest upright rectangle around the points.
+Rect boundsOf(std::ranges::input_range auto&& points) {
+  const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+  const auto [top, bottom] = std::ranges::minmax(points, {}, &Vec2::y);
+  return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
+
 Rect boundsOf(const Painter::Quad& quad) {
-  const auto [left, right] =
-      std::ranges::minmax(quad, {}, [](const Painter::Vertex& v) { return v.device.x; });
-  const auto [top, bottom] =
-      std::ranges::minmax(quad, {}, [](const Painter::Vertex& v) { return v.device.y; });
-  return {left.device.x, top.device.y, right.device.x - left.device.x, bottom.device.y - top.device.y};
+  return boundsOf(quad | std::views::transform(&Painter::Vertex::device));
 }
 
 Rect united(const Rect& a, const Rect& b) {
@@ -182,34 +185,20 @@ bool showsAllOfItsTexture(const Painter::Quad& quad) {
          std::ranges::all_of(quad, [&](const Painter::Vertex& v) { return v.tint == quad[0].tint; });
 }
 
-// Where a parallelogram that shows the whole texture puts each point of it.
-class ShareToDevice {
- public:
-  explicit ShareToDevice(const Painter::Quad& quad)
-      : origin_(quad[0].device),
-        start_(quad[0].source),
-        across_((quad[1].device - origin_) / (quad[1].source.x - start_.x)),
-        down_((quad[3].device - origin_) / (quad[3].source.y - start_.y)) {}
-
-  Vec2 operator()(Vec2 share) const {
-    return origin_ + across_ * (share.x - start_.x) + down_ * (share.y - start_.y);
-  }
-
- private:
-  Vec2 origin_, start_, across_, down_;
-};
+// Where a parallelogram that shows the whole texture puts each point of it, in shares of the texture.
+Transform shareToDevice(const Painter::Quad& quad) {
+  const Vec2 origin = quad[0].device, start = quad[0].source;
+  const Vec2 across = (quad[1].device - origin) / (quad[1].source.x - start.x);
+  const Vec2 down = (quad[3].device - origin) / (quad[3].source.y - start.y);
+  const Vec2 shift = origin - across * start.x - down * start.y;
+  return {across.x, across.y, down.x, down.y, shift.x, shift.y};
+}
 
 // The device pixels that a quad can change.
 Rect paintedBounds(const Silhouette* silhouette, const Painter::Quad& quad) {
   if (!silhouette || !showsAllOfItsTexture(quad)) return boundsOf(quad);
-  const ShareToDevice toDevice(quad);
-  Vec2 low = toDevice(silhouette->front()), high = low;
-  for (const Vec2 point : *silhouette) {
-    const Vec2 device = toDevice(point);
-    low = {std::min(low.x, device.x), std::min(low.y, device.y)};
-    high = {std::max(high.x, device.x), std::max(high.y, device.y)};
-  }
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
+  const Transform toDevice = shareToDevice(quad);
+  return boundsOf(*silhouette | std::views::transform([&](Vec2 share) { return toDevice.apply(share); }));
 }
 
 // What goes to the renderer in one call: corners, and three indices of them a triangle.
@@ -223,12 +212,12 @@ struct Triangles {
   }
   // Only the part of the quad's texture that shows anything, as a fan of triangles.
   void addSilhouette(const Painter::Quad& quad, const Silhouette& silhouette) {
-    const ShareToDevice toDevice(quad);
+    const Transform toDevice = shareToDevice(quad);
     const int first = static_cast<int>(vertices.size());
     for (int corner = 1; corner + 1 < std::ssize(silhouette); ++corner) {
       for (const int index : {first, first + corner, first + corner + 1}) indices.push_back(index);
     }
-    for (const Vec2 corner : silhouette) add(toDevice(corner), corner, quad[0].tint);
+    for (const Vec2 corner : silhouette) add(toDevice.apply(corner), corner, quad[0].tint);
   }
 
   std::vector<SDL_Vertex> vertices;
