@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <cmath>
+#include <algorithm>
+#include <ranges>
 #include <string_view>
 
 namespace sprout {
@@ -12,12 +13,8 @@ namespace {
 constexpr std::string_view kCopyExtension = "GLX_MESA_copy_sub_buffer";
 
 bool hasWord(std::string_view words, std::string_view word) {
-  for (size_t start = 0; start < words.size();) {
-    const size_t end = std::min(words.find(' ', start), words.size());
-    if (words.substr(start, end - start) == word) return true;
-    start = end + 1;
-  }
-  return false;
+  return std::ranges::any_of(words | std::views::split(' '),
+                             [&](auto each) { return std::string_view(each.begin(), each.end()) == word; });
 }
 
 }  // namespace
