@@ -26,7 +26,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   const std::string& name() const { return name_; }
   Size size() const { return size_; }
-  // Where a picture with clear corners shows anything, if that leaves out enough of it to matter.
+  // Where a picture shows anything, if that leaves out enough of it to matter.
   const Silhouette* silhouette() const { return silhouette_ ? &*silhouette_ : nullptr; }
 
  private:

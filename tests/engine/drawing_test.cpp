@@ -219,42 +219,59 @@ TEST_F(Drawing, AFramePaintedWhereItChangedLooksLikeOnePaintedWhole) {
   }
 }
 
-// A picture whose corners are clear is painted only within its silhouette, which must hold all it shows,
-// turned and scaled as it may be.
-TEST_F(Drawing, APictureWithClearCornersLooksTheSamePaintedWithinItsSilhouette) {
-  constexpr int kSide = 160;
-  const auto diamond = [&](bool markCorners) {
-    Image image(kSide, kSide);
-    for (int row = 0; row < kSide; ++row) {
-      for (int x = 0; x < kSide; ++x) {
-        const int fromCentre = std::abs(2 * x + 1 - kSide) + std::abs(2 * row + 1 - kSide);
-        const int alpha = std::clamp(2 * (kSide - fromCentre), 0, 255);
+// A picture with clear parts is painted only within its silhouette, which must hold all it shows, turned and
+// scaled as it may be: corners cut off a soft diamond, a star about a sun with rays.
+TEST_F(Drawing, APictureWithClearPartsLooksTheSamePaintedWithinItsSilhouette) {
+  // Sides and shares of pixels from the centre to how much shows.
+  using Alpha = std::function<int(Vec2 offset, float side)>;
+  const Alpha diamond = [](Vec2 offset, float side) {
+    return static_cast<int>(2 * (side - 2 * (std::abs(offset.x) + std::abs(offset.y))));
+  };
+  const Alpha sun = [](Vec2 offset, float side) {
+    constexpr int kRays = 10;
+    const float turns = std::atan2(offset.y, offset.x) / (2 * std::numbers::pi_v<float>)*kRays;
+    const bool isRay = turns - std::floor(turns) < 0.3f;
+    const float reach = isRay ? side / 2 - 4 : side / 6;
+    return static_cast<int>(255 * (1 - offset.length() / reach));
+  };
+  // Barely there all round, where a silhouette saves nothing: the picture is painted whole.
+  const auto soft = [&](const char* name, const Alpha& alpha, int side, bool markTheEdge,
+                        size_t leastCorners) {
+    Image image(side, side);
+    for (int row = 0; row < side; ++row) {
+      for (int x = 0; x < side; ++x) {
+        const bool isEdge = x == 0 || row == 0 || x == side - 1 || row == side - 1;
+        const Vec2 offset(x + 0.5f - side / 2.0f, row + 0.5f - side / 2.0f);
+        const int a = markTheEdge && isEdge ? 1 : std::clamp(alpha(offset, static_cast<float>(side)), 0, 255);
         image.at(x, row) =
-            premultiplied({255, static_cast<std::uint8_t>(x), 0, static_cast<std::uint8_t>(alpha)});
+            premultiplied({255, static_cast<std::uint8_t>(x), 0, static_cast<std::uint8_t>(a)});
       }
     }
-    // Barely there, but enough for a silhouette to save nothing.
-    if (markCorners) {
-      for (const auto& [x, row] : {std::pair{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}}) {
-        image.at(x, row) = {1, 1, 1, 1};
-      }
+    const std::optional<Silhouette> silhouette = silhouetteOf(image);
+    EXPECT_EQ(silhouette.has_value(), !markTheEdge) << name;
+    if (silhouette) {
+      EXPECT_GE(silhouette->size(), leastCorners) << name;
     }
-    EXPECT_EQ(silhouetteOf(image).has_value(), !markCorners);
-    const Path file = app.dataDir() / numbered("diamond", markCorners);
+    const Path file = app.dataDir() / numbered(name, markTheEdge);
     image.savePng(file);
     return file.string();
   };
   addSprite(scene, picture(480, 800, kBlue), kCanvas.centre());
-  const std::string clipped = diamond(false), whole = diamond(true);
-  Sprite& within = addSprite(scene, clipped, {200, 300});
-  for (const float turn : {0.0f, 17.0f, 45.0f, 90.0f, 200.0f}) {
-    for (const Scale scale : {uniform(1), uniform(0.6), Scale{2.5, -1.5}}) {
-      within.setImage(clipped);
-      within.setRotation(turn);
-      within.setScale(scale);
-      const Image shot = app.screenshot();
-      within.setImage(whole);
-      EXPECT_EQ(differingPixels(shot, app.screenshot()), 0) << "turned " << turn << ", scaled " << scale.x;
+  Sprite& within = addSprite(scene, picture(4, 4, kBlue), {240, 400});
+  for (const auto& [name, alpha, side, leastCorners] :
+       {std::tuple{"diamond", diamond, 160, 8}, {"sun", sun, 400, 20}}) {
+    const std::string clipped = soft(name, alpha, side, false, leastCorners);
+    const std::string whole = soft(name, alpha, side, true, 0);
+    for (const float turn : {0.0f, 17.0f, 45.0f, 90.0f, 200.0f}) {
+      for (const Scale scale : {uniform(1), uniform(0.6), Scale{1.1, -0.7}}) {
+        within.setImage(clipped);
+        within.setRotation(turn);
+        within.setScale(scale);
+        const Image shot = app.screenshot();
+        within.setImage(whole);
+        EXPECT_EQ(differingPixels(shot, app.screenshot()), 0)
+            << name << " turned " << turn << ", scaled " << scale.x;
+      }
     }
   }
 }
