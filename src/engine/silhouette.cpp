@@ -22,8 +22,6 @@ constexpr int kSectors = 360;
 // A run may reach this much farther in one sector than in another, and span at most so many sectors.
 constexpr float kMostSpread = 1.1f;
 constexpr int kMostSectorsPerRun = kSectors / 8;
-// Half the diagonal of a pixel with the margin all round it.
-const float kHalfDiagonal = (0.5f + kMargin) * std::numbers::sqrt2_v<float>;
 // Radians by which a run stops short of a neighbour that reaches farther: far more than rounding moves a
 // corner, far less than a sector.
 constexpr float kStepAngle = 1e-3f;
@@ -76,16 +74,26 @@ std::vector<float> reachBySector(const Image& image, Vec2 centre) {
           (shows(x - 1, row) && shows(x + 1, row) && shows(x, row - 1) && shows(x, row + 1))) {
         continue;
       }
-      // The pixel, and the clear pixels around it that filtering reads: a square that reaches so far from the
-      // centre, over the angles within `spread` of its middle's.
-      const Vec2 offset = Vec2(x + 0.5f, row + 0.5f) - centre;
-      const float fromCentre = offset.length();
-      const float farthest = fromCentre + kHalfDiagonal;
+      // The pixel, and the clear pixels around it that filtering reads.
+      const Vec2 low(x - kMargin, row - kMargin), high(x + 1 + kMargin, row + 1 + kMargin);
+      const std::array<Vec2, 4> corners = {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)};
+      float farthest = 0;
+      for (const Vec2 corner : corners) farthest = std::max(farthest, distance(corner, centre));
       int first = 0, last = kSectors - 1;
-      if (fromCentre > kHalfDiagonal) {
-        const float towards = std::atan2(offset.y, offset.x), spread = std::asin(kHalfDiagonal / fromCentre);
-        first = sectorOf(towards - spread);
-        last = sectorOf(towards + spread);
+      if (centre.x < low.x || centre.x > high.x || centre.y < low.y || centre.y > high.y) {
+        // Angles about the pixel's own direction, which they lie within half a turn of.
+        const Vec2 middle = (low + high) / 2 - centre;
+        const float towards = std::atan2(middle.y, middle.x);
+        float least = 0, most = 0;
+        for (const Vec2 corner : corners) {
+          const Vec2 offset = corner - centre;
+          float angle = std::atan2(offset.y, offset.x) - towards;
+          angle -= kWholeTurn * std::round(angle / kWholeTurn);
+          least = std::min(least, angle);
+          most = std::max(most, angle);
+        }
+        first = sectorOf(towards + least);
+        last = sectorOf(towards + most);
       }
       for (int sector = first; sector <= last; ++sector) {
         float& r = reach[((sector % kSectors) + kSectors) % kSectors];
