@@ -221,7 +221,7 @@ std::optional<Silhouette> silhouetteOf(const Image& image) {
   if (costOf(cheapest) > kMostShare * costOf(whole)) return std::nullopt;
   Silhouette silhouette;
   // Cut at the picture's edges, a corner may lie a rounding outside it, where the renderer takes no shares.
-  const auto share = [](float along, float whole) { return std::clamp(along / whole, 0.0f, 1.0f); };
+  const auto share = [](float along, float extent) { return std::clamp(along / extent, 0.0f, 1.0f); };
   for (const Vec2 corner : cheapest) silhouette.emplace_back(share(corner.x, width), share(corner.y, height));
   return silhouette;
 }
