@@ -1,17 +1,12 @@
 #include "engine/geometry.h"
 
-#include <algorithm>
+#include <array>
 
 namespace sprout {
 
 Rect Transform::apply(const Rect& rect) const {
-  const Vec2 p = apply(Vec2(rect.x, rect.y));
-  const Vec2 q = apply(Vec2(rect.maxX(), rect.y));
-  const Vec2 r = apply(Vec2(rect.x, rect.maxY()));
-  const Vec2 s = apply(Vec2(rect.maxX(), rect.maxY()));
-  const auto [left, right] = std::minmax({p.x, q.x, r.x, s.x});
-  const auto [bottom, top] = std::minmax({p.y, q.y, r.y, s.y});
-  return {left, bottom, right - left, top - bottom};
+  return boundsOf(std::array{apply(Vec2(rect.x, rect.y)), apply(Vec2(rect.maxX(), rect.y)),
+                             apply(Vec2(rect.x, rect.maxY())), apply(Vec2(rect.maxX(), rect.maxY()))});
 }
 
 Transform Transform::operator*(const Transform& inner) const {

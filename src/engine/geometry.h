@@ -86,6 +86,18 @@ struct Rect {
   }
 };
 
+// The smallest upright rectangle around the points, of which there is at least one.
+Rect boundsOf(const auto& points) {
+  bool isFirst = true;
+  Vec2 low, high;
+  for (const Vec2 p : points) {
+    low = isFirst ? p : Vec2(std::fmin(low.x, p.x), std::fmin(low.y, p.y));
+    high = isFirst ? p : Vec2(std::fmax(high.x, p.x), std::fmax(high.y, p.y));
+    isFirst = false;
+  }
+  return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 struct Color {
   std::uint8_t r = 255;
   std::uint8_t g = 255;

@@ -63,13 +63,6 @@ Painter::Quad corners(const Rect& target, const Transform& toDevice, const Rect&
            {toDevice.apply(Vec2(target.x, target.y)), {source.x, source.maxY()}, tint}}};
 }
 
-// The smallest upright rectangle around the points.
-Rect boundsOf(std::ranges::input_range auto&& points) {
-  const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
-  const auto [top, bottom] = std::ranges::minmax(points, {}, &Vec2::y);
-  return {left.x, top.y, right.x - left.x, bottom.y - top.y};
-}
-
 Rect boundsOf(const Painter::Quad& quad) {
   return boundsOf(quad | std::views::transform(&Painter::Vertex::device));
 }

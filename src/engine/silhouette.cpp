@@ -57,6 +57,11 @@ float areaOf(const std::vector<Vec2>& polygon) {
   return std::abs(twice) / 2;
 }
 
+// Whether the pixel is in the picture and shows anything.
+bool shows(const Image& image, int x, int row) {
+  return x >= 0 && row >= 0 && x < image.width && row < image.height && image.at(x, row).a != 0;
+}
+
 // The sectors about the centre, each with the farthest that anything shows in it.
 std::vector<float> reachBySector(const Image& image, Vec2 centre) {
   std::vector<float> reach(kSectors, 0);
@@ -64,14 +69,11 @@ std::vector<float> reachBySector(const Image& image, Vec2 centre) {
   const auto sectorOf = [&](float angle) {
     return static_cast<int>(std::floor(angle / sectorAngle));  // may lie past either end: taken round
   };
-  const auto shows = [&](int x, int row) {
-    return x >= 0 && row >= 0 && x < image.width && row < image.height && image.at(x, row).a != 0;
-  };
   for (int row = 0; row < image.height; ++row) {
     for (int x = 0; x < image.width; ++x) {
       // What lies farthest out in any direction is on the edge of what shows.
-      if (!shows(x, row) ||
-          (shows(x - 1, row) && shows(x + 1, row) && shows(x, row - 1) && shows(x, row + 1))) {
+      if (!shows(image, x, row) || (shows(image, x - 1, row) && shows(image, x + 1, row) &&
+                                    shows(image, x, row - 1) && shows(image, x, row + 1))) {
         continue;
       }
       // The pixel, and the clear pixels around it that filtering reads.
@@ -206,10 +208,9 @@ float costOf(const Fan& fan) {
 
 std::optional<Silhouette> silhouetteOf(const Image& image) {
   const int right = image.width - 1, bottom = image.height - 1;
-  const auto showsAt = [&](int x, int row) { return image.at(x, row).a != 0; };
   // A picture that shows all its corners leaves out too little to look for what.
-  if (image.width * image.height < kLeastPixels ||
-      (showsAt(0, 0) && showsAt(right, 0) && showsAt(0, bottom) && showsAt(right, bottom))) {
+  if (image.width * image.height < kLeastPixels || (shows(image, 0, 0) && shows(image, right, 0) &&
+                                                    shows(image, 0, bottom) && shows(image, right, bottom))) {
     return std::nullopt;
   }
   const float width = static_cast<float>(image.width), height = static_cast<float>(image.height);
