@@ -18,8 +18,10 @@ namespace sprout {
 // What a frame draws on the screen is first written down, quad by quad, and compared with the frame before.
 // Only where the two differ is it painted: on the screen itself where the screen keeps its picture from
 // frame to frame, else into a picture of the whole screen that does; a frame that differs nowhere is not
-// painted at all. Without a graphics card, painting is nearly all of a frame's cost. Painting into a canvas
-// happens at once, in or out of a frame.
+// painted at all. Without a graphics card, painting is nearly all of a frame's cost. The areas are a few
+// rectangles: there, holding the exact shapes that changed in a stencil, or painting them as many small
+// rectangles, costs more than the pixels it leaves alone. Painting into a canvas happens at once, in or out
+// of a frame.
 class Painter {
  public:
   struct Vertex {
