@@ -170,7 +170,10 @@ void Display::present() {
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n";
 }
+// LeakSanitizer's record of the thread-local blocks of libraries loaded at run time, such as the graphics
+// drivers', is at times wrong here; its check at exit then crashes after the test has passed. Those blocks
+// are the libraries' own, so the check leaves them out.
 extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
+  return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
