@@ -4,8 +4,8 @@
 #include <memory>
 #include <numeric>
 
-#include "engine/engine.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 
 namespace sprout {
 namespace {

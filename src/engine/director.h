@@ -68,4 +68,7 @@ class Director {
   std::vector<std::unique_ptr<Node>> retired_;
 };
 
+// The running engine's director.
+Director& director();
+
 }  // namespace sprout

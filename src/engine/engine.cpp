@@ -14,6 +14,18 @@ Engine& engine() {
   return *current;
 }
 
+Director& director() {
+  return engine().director;
+}
+
+TextureCache& textures() {
+  return engine().textures;
+}
+
+Painter& painter() {
+  return engine().display.painter();
+}
+
 Engine::Engine(Display& display, Host& host, const EngineConfig& config)
     : display(display),
       host(host),

@@ -63,9 +63,6 @@ class Engine {
 
 Engine& engine();
 
-inline Director& director() {
-  return engine().director;
-}
 inline AudioPlayer& audio() {
   return engine().audio;
 }
@@ -75,14 +72,8 @@ inline Settings& settings() {
 inline TextTable& texts() {
   return engine().texts;
 }
-inline TextureCache& textures() {
-  return engine().textures;
-}
 inline const Files& files() {
   return engine().files;
-}
-inline Painter& painter() {
-  return engine().display.painter();
 }
 
 }  // namespace sprout

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/director.h"
 
 namespace sprout {
 

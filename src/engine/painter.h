@@ -129,4 +129,7 @@ class Painter {
   std::optional<float> mirrorHeight_;  // while the picture of the screen is painted
 };
 
+// The painter of the running engine's display.
+Painter& painter();
+
 }  // namespace sprout

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/engine.h"
+#include "engine/painter.h"
+#include "engine/texture.h"
 
 namespace sprout {
 

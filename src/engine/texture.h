@@ -88,4 +88,7 @@ class TextureCache {
   std::vector<std::jthread> loaders_;
 };
 
+// The running engine's texture cache.
+TextureCache& textures();
+
 }  // namespace sprout
