@@ -8,7 +8,11 @@ const ENAMEL = { light: WHITE, base: '#E3ECF6', dark: LOCKED.dark };
 const body = (colour) => solid(colour, 2);
 const gloss = (x, y, radius) =>
   group({ x, y, rotate: -38 }, ellipse(0, 0, radius, radius / 2, { fill: WHITE, opacity: 0.7 }));
-const tube = (d, colour, width) => [path(d, stroked(colour.dark, width + 4)), path(d, stroked(colour.base, width))];
+const tube = (d, colour, width, more = {}) => [
+  path(d, stroked(colour.dark, width + 4, more)),
+  path(d, stroked(colour.base, width, more)),
+];
+const ROUND = { strokeLinecap: 'round', strokeLinejoin: 'round' };
 
 function washer() {
   const glass = circle(0, 12, 21, { fill: kit.pale(BLUE.light) });
@@ -86,15 +90,22 @@ function bittenApple() {
   ];
 }
 
-// A hand about to snap, seen from the thumb's side: the thumb presses on the tip of the middle finger, and
-// the other fingers are curled into the palm.
+// The moment just after a snap, the hand seen from the thumb's side: the middle finger has slipped off the
+// thumb and landed on the palm, the index finger is free above the thumb, and the click flies out between
+// the thumb and the middle finger.
+const finger = (d, width) => tube(d, YELLOW, width, ROUND);
+const nail = (x, y, rotate) =>
+  group({ x, y, rotate }, ellipse(0, 0, 5, 3.5, { fill: YELLOW.light, ...stroked(YELLOW.dark, 1.5) }));
 const snap = () => [
-  rect(-46, 24, 32, 22, { rx: 6, transform: 'rotate(35 -30 35)', ...body(RED) }),
-  path('M-30 8C-32-6-8-8 6-2S22 24 14 34S-12 44-22 34S-28 20-30 8Z', body(YELLOW)),
-  tube('M2 2Q14-12 18-30', YELLOW, 13),
-  [tube('M4 12h14', YELLOW, 12), tube('M2 24h13', YELLOW, 11), tube('M0 35h10', YELLOW, 10)],
-  tube('M-22 6Q-10-20 12-32', YELLOW, 15),
-  [kit.sparkle(29, -37, 8, ORANGE.base), path('M21-45l1-6M37-25l7 2M35-44l5-5', stroked(ORANGE.base, 3))],
+  rect(-40, 20, 28, 26, { rx: 6, transform: 'rotate(-30 -26 33)', ...body(RED) }),
+  finger('M-16-6Q-16-34 12-42', 10),
+  path('M-30 8C-32-10-8-16 4-6C12 4 14 20 8 28C0 36-24 36-30 8Z', body(YELLOW)),
+  [finger('M2 31q7 0 7 5', 8), finger('M4 22q9 0 9 7', 9)],
+  finger('M-6 5Q18 4 20 13T6 18', 10),
+  finger('M-8-10Q8-20 26-24', 15),
+  nail(23, -28, -10),
+  [kit.sparkle(31, 1, 10, ORANGE.base), path('M40-6l6-3M42 6l6 3M32 12l1 6', stroked(ORANGE.base, 3.5, ROUND))],
+  path('M36-18q8 8 2 20M42-22q10 12 4 26', stroked(ORANGE.base, 3, ROUND)),
 ];
 
 const forest = () => [
