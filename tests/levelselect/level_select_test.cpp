@@ -76,12 +76,16 @@ class EveryLevelSelect : public Levels, public testing::WithParamInterface<int> 
 };
 
 TEST_P(EveryLevelSelect, OpensLevelsUpToTheNextOneAndRefusesTheRest) {
-  openWith(2);
+  // Two levels won where the first page has room for a third to open, and fewer where it has not.
+  const int won = std::min(2, game.levelsPerPage - 1);
+  openWith(won);
   EXPECT_EQ(app.music(), "bgmusic_" + game.asset("_gate.mp3"));
-  EXPECT_THAT(openIcons(), SizeIs(3));
-  ASSERT_THAT(closedIcons(), SizeIs(game.levelsPerPage - 3));
+  ASSERT_THAT(openIcons(), SizeIs(won + 1));
+  ASSERT_THAT(closedIcons(), SizeIs(game.levelsPerPage - won - 1));
   if (game.number != 3) {
-    EXPECT_THAT(app.labelTexts(), ElementsAre("1", "2", "3"));
+    std::vector<std::string> numbers;
+    for (int level = 1; level <= won + 1; ++level) numbers.push_back(std::to_string(level));
+    EXPECT_EQ(app.labelTexts(), numbers);
   }
   for (const Sprite* icon : closedIcons()) {
     app.takeSounds();
@@ -91,21 +95,22 @@ TEST_P(EveryLevelSelect, OpensLevelsUpToTheNextOneAndRefusesTheRest) {
   ASSERT_TRUE(app.isOn<LevelSelect>());
 
   app.advance(0.3);
-  const auto pulses = [&](const Node& node, const Node& still) {
-    return node.scale().x > still.scale().x * 1.02;
-  };
-  Sprite& next = *openIcons().at(2);
-  EXPECT_EQ(pulses(next, *openIcons().at(1)), !isQuiz()) << "the quizzes pulse no icon";
-  EXPECT_FALSE(pulses(*openIcons().at(1), *openIcons().at(0)));
+  const auto pulses = [&](const Node& node, float stillScale) { return node.scale().x > stillScale * 1.02; };
+  const float iconScale = game.levelSelect().iconScale;
+  Sprite& next = *openIcons().back();
+  EXPECT_EQ(pulses(next, iconScale), !isQuiz()) << "the quizzes pulse no icon";
+  for (const Sprite* icon : openIcons()) {
+    if (icon != &next) EXPECT_FALSE(pulses(*icon, iconScale)) << "level " << icon->tag();
+  }
   if (game.number != 3) {
-    EXPECT_EQ(pulses(app.label("3"), app.label("2")), !isQuiz());
+    EXPECT_EQ(pulses(app.label(std::to_string(won + 1)), 1), !isQuiz());
   }
 
   app.takeSounds();
   app.tap(next);
   EXPECT_THAT(app.takeSounds(), Contains("ef_btn.mp3"));
   EXPECT_EQ(app.transition(), Transition::SplitColumns);
-  EXPECT_EQ(levelOf(app.screen()), 3);
+  EXPECT_EQ(levelOf(app.screen()), won + 1);
 }
 
 TEST_P(EveryLevelSelect, SwipesThroughItsPagesAndNoFurther) {
@@ -121,8 +126,12 @@ TEST_P(EveryLevelSelect, SwipesThroughItsPagesAndNoFurther) {
     EXPECT_EQ(page(), expected);
     expectDots(expected);
   }
-  ASSERT_THAT(closedIcons(), Not(IsEmpty()));
-  EXPECT_EQ(closedIcons().back()->tag(), game.count);
+  std::vector<int> levels;
+  for (const Sprite* icon : app.all<Sprite>()) {
+    if (icon->tag() > 0) levels.push_back(icon->tag());
+  }
+  ASSERT_THAT(levels, Not(IsEmpty()));
+  EXPECT_EQ(std::ranges::max(levels), game.count) << "the last page ends on the last level";
   swipe(-80);
   EXPECT_THAT(app.takeSounds(), ElementsAre("ef_wrong.mp3"));
   swipe(80);
