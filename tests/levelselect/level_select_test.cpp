@@ -100,7 +100,9 @@ TEST_P(EveryLevelSelect, OpensLevelsUpToTheNextOneAndRefusesTheRest) {
   Sprite& next = *openIcons().back();
   EXPECT_EQ(pulses(next, iconScale), !isQuiz()) << "the quizzes pulse no icon";
   for (const Sprite* icon : openIcons()) {
-    if (icon != &next) EXPECT_FALSE(pulses(*icon, iconScale)) << "level " << icon->tag();
+    if (icon != &next) {
+      EXPECT_FALSE(pulses(*icon, iconScale)) << "level " << icon->tag();
+    }
   }
   if (game.number != 3) {
     EXPECT_EQ(pulses(app.label(std::to_string(won + 1)), 1), !isQuiz());
