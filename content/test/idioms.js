@@ -8,13 +8,12 @@ const IDIOM_LENGTH = 4;
 
 const lengthOf = (word) => [...word].length;
 const sortedCharacters = (word) => [...word].sort().join('');
+const headwords = new Set(cedict.all.map(([, simplified]) => simplified));
 
 // Every four-character simplified headword of the dictionary, idiom or not, and the other orders in use that it
 // lacks.
 function wordsToAvoid(orders) {
-  const words = new Set(
-    cedict.all.map(([, simplified]) => simplified).filter((word) => lengthOf(word) === IDIOM_LENGTH),
-  );
+  const words = new Set([...headwords].filter((word) => lengthOf(word) === IDIOM_LENGTH));
   for (const { order } of orders) words.add(order);
   return words;
 }
@@ -63,11 +62,10 @@ test('the words to avoid are the four-character headwords, idiom or not, and the
 });
 
 test('each other order in use holds the characters of its idiom, and the dictionary lacks it', () => {
-  const dictionary = new Set(cedict.all.map(([, simplified]) => simplified));
   for (const { idiom, order } of orders) {
     assert.notEqual(order, idiom);
     assert.equal(sortedCharacters(order), sortedCharacters(idiom), order);
-    assert.ok(!dictionary.has(order), `the dictionary holds ${order}`);
+    assert.ok(!headwords.has(order), `the dictionary holds ${order}`);
   }
 });
 
