@@ -115,6 +115,7 @@ void CommentSence::onHttpRequestCompleted(const HttpClient::Response& response) 
     widget->setEnabled(false);
   }
   note->setText("");
+  count->setVisible(false);  // it would peek out beside the dialog
   dialog->setVisible(true);
 }
 
