@@ -93,8 +93,8 @@ void CommentSence::onTextChanged() {
 }
 
 void CommentSence::commitRequest() {
-  const auto server = engine().host.feedbackServer();
-  if (!server) return showNotSent("", "comment_no_server");
+  const auto server = engine().host.feedbackServer();  // which says why, when there is none
+  if (!server) return showNotSent("comment_no_server");
   showSending(true);
   sending =
       engine().http.post({.url = *server + kFeedbackPath,
@@ -106,15 +106,15 @@ void CommentSence::commitRequest() {
 void CommentSence::onHttpRequestCompleted(const HttpClient::Response& response) {
   sending.reset();
   if (!isSuccess(response.status)) {
-    const std::string why =
-        response.status ? "the server answered " + std::to_string(response.status) : response.failure;
-    return showNotSent(why, "comment_not_sent");
+    reportProblem(
+        "the feedback was not sent: " +
+        (response.status ? "the server answered " + std::to_string(response.status) : response.failure));
+    return showNotSent("comment_not_sent");
   }
   showSending(false);
   for (Widget* widget : std::initializer_list<Widget*>{editBox, commitButton, cancelButton}) {
     widget->setEnabled(false);
   }
-  note->setText("");
   count->setVisible(false);  // it would peek out beside the dialog
   dialog->setVisible(true);
 }
@@ -127,9 +127,8 @@ void CommentSence::showSending(bool isSending) {
   note->setColor(kNoteBlue);
 }
 
-// `why` is for the log; the host has said it already when it is empty.
-void CommentSence::showNotSent(const std::string& why, const char* noteKey) {
-  if (!why.empty()) reportProblem("the feedback was not sent: " + why);
+// The form is as it was before the commit, with the text still in the box.
+void CommentSence::showNotSent(const char* noteKey) {
   showSending(false);
   note->setText(texts().get(noteKey));
   note->setColor(kWarningRed);

@@ -33,7 +33,7 @@ class CommentSence : public Screen {
   void commitRequest();
   void onHttpRequestCompleted(const HttpClient::Response& response);
   void showSending(bool isSending);
-  void showNotSent(const std::string& why, const char* note);
+  void showNotSent(const char* noteKey);
 
   Sprite* backButton = nullptr;
   EditBox* editBox = nullptr;
