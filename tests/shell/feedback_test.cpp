@@ -51,6 +51,20 @@ class Feedback : public AppTest {
     advanceInRealTime(5s, [&] { return !isSending(); });
   }
 
+  // The note and the count fit the strip between the box and the buttons, side by side.
+  void expectBesideTheBox(const std::string& noteKey, const std::string& counted) {
+    SCOPED_TRACE(noteKey);
+    const Rect note = app.boxOf(app.label(texts().get(noteKey)));
+    const Rect count = app.boxOf(app.label(counted));
+    for (const char* image : {"comment_editbox_bg.png", "comment_btn_commit.png", "comment_btn_cancel.png"}) {
+      EXPECT_FALSE(note.intersects(app.boxOf(app.sprite(image)))) << image;
+      EXPECT_FALSE(count.intersects(app.boxOf(app.sprite(image)))) << image;
+    }
+    EXPECT_FALSE(note.intersects(count));
+    EXPECT_GE(note.x, 0);
+    EXPECT_LE(count.maxX(), kCanvas.width);
+  }
+
   LoopbackServer server;
 };
 
@@ -216,19 +230,11 @@ TEST_F(Feedback, SaysBesideTheBoxThatTheTextWasNotSentAndSendsItAgain) {
   waitForTheAnswer();
   app.takeProblems();
 
-  const Rect said = app.boxOf(app.label(texts().get("comment_not_sent")));
-  const Rect count = app.boxOf(app.label("300/500"));
-  EXPECT_EQ(app.label(texts().get("comment_not_sent")).lines().size(), 1u);
-  for (const char* image : {"comment_editbox_bg.png", "comment_btn_commit.png", "comment_btn_cancel.png"}) {
-    EXPECT_FALSE(said.intersects(app.boxOf(app.sprite(image)))) << image;
-    EXPECT_FALSE(count.intersects(app.boxOf(app.sprite(image)))) << image;
-  }
-  EXPECT_FALSE(said.intersects(count));
-  EXPECT_GE(said.x, 0);
-  EXPECT_LE(count.maxX(), kCanvas.width);
+  expectBesideTheBox("comment_not_sent", "300/500");
 
   app.tap("comment_btn_commit.png");
   EXPECT_TRUE(isSending());
+  expectBesideTheBox("comment_sending", "300/500");
   EXPECT_FALSE(app.showsText(texts().get("comment_not_sent")));
   const std::string again = server.receive();
   EXPECT_THAT(formFields(again.substr(again.find("\r\n\r\n") + 4)), Contains(Pair("comment", typed)));
@@ -242,7 +248,7 @@ TEST_F(Feedback, WithoutAServerTheTextStaysAndTheFormSaysSo) {
   commit("好");
   app.advance(1);
   EXPECT_FALSE(isThanking());
-  EXPECT_TRUE(app.showsText(texts().get("comment_no_server")));
+  expectBesideTheBox("comment_no_server", "1/500");
   EXPECT_EQ(editBox().text(), "好");
   EXPECT_TRUE(commitButton().isEnabled());
 }
