@@ -1,6 +1,5 @@
 #include <map>
 #include <ranges>
-#include <thread>
 
 #include "shell/comment_sence.h"
 #include "shell/menu_sence.h"
@@ -39,16 +38,8 @@ class Feedback : public AppTest {
   EditBox& editBox() { return *app.all<EditBox>().at(0); }
   Button& commitButton() { return dynamic_cast<Button&>(*app.sprite("comment_btn_commit.png").parent()); }
 
-  // Answers come on the wall clock, whatever the frames' time, so frames go on at about that pace.
-  void advanceInRealTime(std::chrono::milliseconds most, const std::function<bool()>& isDone = {}) {
-    const auto deadline = std::chrono::steady_clock::now() + most;
-    while (!(isDone && isDone()) && std::chrono::steady_clock::now() < deadline) {
-      app.advance();
-      std::this_thread::sleep_for(5ms);
-    }
-  }
   void waitForTheAnswer() {
-    advanceInRealTime(5s, [&] { return !isSending(); });
+    advanceInRealTime(app, 5s, [&] { return !isSending(); });
   }
 
   // The note and the count fit the strip between the box and the buttons, side by side.
@@ -269,7 +260,7 @@ TEST_F(Feedback, LeavingWhileTheTextIsOnItsWayHoldsUpNeitherPlayNorQuitting) {
     app.advance(0.5);
     server.answer(200);  // comes while the form fades out
     app.settle();
-    advanceInRealTime(200ms);
+    advanceInRealTime(app, 200ms);
     EXPECT_TRUE(app.isOn<MenuSence>());
   }
   openForm(server.url());
@@ -308,7 +299,7 @@ TEST_F(Feedback, TheClientDropsAnAnswerThatNobodyWaitsFor) {
   server.receive();
   waiting.reset();
   server.answer(200);
-  advanceInRealTime(200ms);
+  advanceInRealTime(app, 200ms);
   EXPECT_FALSE(isDelivered);
 }
 

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <thread>
+
+#include "support/driver.h"
 
 namespace sprout {
 namespace {
@@ -61,6 +64,14 @@ void LoopbackServer::answer(int status) {
     throw std::runtime_error("cannot answer on the loopback address");
   }
   hangUp();
+}
+
+void advanceInRealTime(Driver& app, std::chrono::milliseconds most, const std::function<bool()>& isDone) {
+  const auto deadline = std::chrono::steady_clock::now() + most;
+  while (!(isDone && isDone()) && std::chrono::steady_clock::now() < deadline) {
+    app.advance();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 void LoopbackServer::hangUp() {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
-#include <string_view>
 
 namespace sprout {
+
+class Driver;
 
 class LoopbackServer {
  public:
@@ -31,5 +33,9 @@ class LoopbackServer {
   int connection_ = -1;
   std::string url_;
 };
+
+// An answer reaches the app on the wall clock, whatever the time of its frames: they go on at about the real
+// pace until the condition holds, or for at most `most`.
+void advanceInRealTime(Driver& app, std::chrono::milliseconds most, const std::function<bool()>& isDone = {});
 
 }  // namespace sprout
