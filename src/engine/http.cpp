@@ -78,11 +78,13 @@ void configure(const Curl& curl, CURL* transfer, const HttpClient::Request& requ
 }
 
 // Goes through the "multi" interface, the only one that another thread can interrupt.
-int perform(const Curl& curl, std::stop_token stop, const HttpClient::Request& request) {
+HttpClient::Response perform(const Curl& curl, std::stop_token stop, const HttpClient::Request& request) {
   const Handle<CURLM> multi(curl.multiInit(), [](CURLM* handle) { sprout::curl()->multiCleanup(handle); });
   const Handle<CURL> transfer(curl.easyInit(), curl.easyCleanup);
-  if (!multi || !transfer) return 0;
+  if (!multi || !transfer) return {.failure = "the transfer library cannot start a request"};
   configure(curl, transfer.get(), request);
+  std::string failure(CURL_ERROR_SIZE, '\0');
+  curl.setOption(transfer.get(), CURLOPT_ERRORBUFFER, failure.data());
   curl.addHandle(multi.get(), transfer.get());
   const std::stop_callback wake(stop, [&] { curl.wakeup(multi.get()); });
   constexpr int kLongestSleepMs = 1000;
@@ -93,25 +95,29 @@ int perform(const Curl& curl, std::stop_token stop, const HttpClient::Request& r
   long status = 0;
   curl.getInfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
   curl.removeHandle(multi.get(), transfer.get());
-  return static_cast<int>(status);
+  if (status != 0) return {static_cast<int>(status), ""};
+  failure.resize(failure.find('\0'));
+  return {.failure = failure.empty() ? "no answer" : failure};
 }
 
 }  // namespace
 
-void HttpClient::post(Request request) {
-  auto onResponse = std::move(request.onResponse);
-  std::packaged_task<int(std::stop_token)> task(
+HttpClient::Waiting HttpClient::post(Request request) {
+  auto onResponse = std::make_shared<const Callback>(std::move(request.onResponse));
+  std::packaged_task<Response(std::stop_token)> task(
       [library = curl(), request = std::move(request)](std::stop_token stop) {
-        return library ? perform(*library, stop, request) : 0;
+        return library ? perform(*library, stop, request) : Response{.failure = "there is no libcurl"};
       });
-  auto status = task.get_future();
-  pending_.push_back({std::move(onResponse), std::move(status), std::jthread(std::move(task))});
+  auto response = task.get_future();
+  pending_.push_back({onResponse, std::move(response), std::jthread(std::move(task))});
+  return onResponse;
 }
 
 void HttpClient::deliverResponses() {
   pending_.remove_if([](Pending& request) {
-    if (request.status.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    if (request.onResponse) request.onResponse(request.status.get());
+    if (request.response.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const Response response = request.response.get();
+    if (const auto onResponse = request.onResponse.lock(); onResponse && *onResponse) (*onResponse)(response);
     return true;
   });
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <list>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -12,22 +13,32 @@ namespace sprout {
 
 class HttpClient {
  public:
+  struct Response {
+    int status = 0;       // 0 when no answer came
+    std::string failure;  // why no answer came, when none did
+  };
+
   struct Request {
     std::string url;
     std::string body;  // application/x-www-form-urlencoded
-    // Called from `deliverResponses` with the HTTP status, or with 0 when no answer came.
-    std::function<void(int status)> onResponse{};
+    // Called from `deliverResponses`.
+    std::function<void(const Response&)> onResponse{};
     std::chrono::milliseconds timeout = std::chrono::seconds(20);
   };
 
+  // The response is delivered only while one copy of this lives, so that whoever asked may go away first.
+  using Waiting = std::shared_ptr<const void>;
+
   // Each request has a thread of its own, which gives up at once when the client is destroyed.
-  void post(Request request);
+  [[nodiscard]] Waiting post(Request request);
   void deliverResponses();
 
  private:
+  using Callback = std::function<void(const Response&)>;
+
   struct Pending {
-    std::function<void(int)> onResponse;
-    std::future<int> status;
+    std::weak_ptr<const Callback> onResponse;
+    std::future<Response> response;
     std::jthread worker;
   };
 

@@ -45,6 +45,8 @@ class EditBox : public Widget {
   EditBox(Size size, const std::string& background, const TextStyle& style);
 
   std::string text() const;
+  // In characters, as the most that it takes.
+  size_t length() const { return text_.size(); }
   void setPlaceholder(const std::string& text, Color color);
   // In characters, not bytes.
   void setMaxLength(size_t characters) { maxLength_ = characters; }

@@ -1,13 +1,10 @@
-#include <arpa/inet.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <map>
 #include <ranges>
 
 #include "shell/comment_sence.h"
 #include "shell/menu_sence.h"
 #include "support/app_test.h"
+#include "support/loopback_server.h"
 
 namespace sprout {
 namespace {
@@ -15,64 +12,20 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Pair;
 
-// A web server on the loopback address that does nothing until it is told to.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-    socklen_t length = sizeof address;
-    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), length), 0);
-    listen(socket_, 1);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    setenv("no_proxy", "127.0.0.1", true);
-  }
-  ~LoopbackServer() {
-    close(connection_);
-    close(socket_);
-  }
-
-  // One whole request, or as much as came in time.
-  std::string receive(std::chrono::milliseconds firstWait = 10s) {
-    std::string request;
-    if (isReadable(socket_, firstWait)) connection_ = accept(socket_, nullptr, nullptr);
-    for (char byte = 0; !isWhole(request) && isReadable(connection_) && read(connection_, &byte, 1) == 1;) {
-      request += byte;
-    }
-    return request;
-  }
-
-  void answer(std::string_view response) {
-    EXPECT_GT(write(connection_, response.data(), response.size()), 0);
-  }
-
-  std::string url;
-
- private:
-  static bool isReadable(int file, std::chrono::milliseconds wait = 10s) {
-    pollfd waiting{file, POLLIN, 0};
-    return poll(&waiting, 1, static_cast<int>(wait.count())) == 1;
-  }
-  static bool isWhole(const std::string& request) {
-    const size_t blank = request.find("\r\n\r\n");
-    if (blank == std::string::npos) return false;
-    return request.size() == blank + 4 + std::stoul(request.substr(request.find("Content-Length:") + 15));
-  }
-
-  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-  int connection_ = -1;
-};
-
 class Feedback : public AppTest {
  protected:
-  void SetUp() override { openForm(server.url); }
+  // Long enough for an answer from the loopback address, short enough to keep the tests quick.
+  static constexpr auto kShortWait = 300ms;
 
-  void openForm(const std::string& feedbackServer) {
+  void SetUp() override { openForm(server.url()); }
+
+  void openForm(const std::optional<std::string>& feedbackServer) {
     app.host.feedbackAddress = feedbackServer;
     app.store("appUseTime_new", 1);
     app.launch();
     app.tap("comment_showbtn.png");
     app.settle();
+    app.screen<CommentSence>().setLongestWait(kShortWait);
   }
 
   void commit(const std::string& text) {
@@ -81,6 +34,27 @@ class Feedback : public AppTest {
     app.tap("comment_btn_commit.png");
   }
   bool isThanking() { return app.shows("comment_dialog_bg.png"); }
+  bool isSending() { return app.showsText(texts().get("comment_sending")); }
+  EditBox& editBox() { return *app.all<EditBox>().at(0); }
+  Button& commitButton() { return dynamic_cast<Button&>(*app.sprite("comment_btn_commit.png").parent()); }
+
+  void waitForTheAnswer() {
+    advanceInRealTime(app, 5s, [&] { return !isSending(); });
+  }
+
+  // The note and the count fit the strip between the box and the buttons, side by side.
+  void expectBesideTheBox(const std::string& noteKey, const std::string& counted) {
+    SCOPED_TRACE(noteKey);
+    const Rect note = app.boxOf(app.label(texts().get(noteKey)));
+    const Rect count = app.boxOf(app.label(counted));
+    for (const char* image : {"comment_editbox_bg.png", "comment_btn_commit.png", "comment_btn_cancel.png"}) {
+      EXPECT_FALSE(note.intersects(app.boxOf(app.sprite(image)))) << image;
+      EXPECT_FALSE(count.intersects(app.boxOf(app.sprite(image)))) << image;
+    }
+    EXPECT_FALSE(note.intersects(count));
+    EXPECT_GE(note.x, 0);
+    EXPECT_LE(count.maxX(), kCanvas.width);
+  }
 
   LoopbackServer server;
 };
@@ -122,14 +96,21 @@ TEST_F(Feedback, ArrivesExactlyAsTyped) {
 
 TEST_F(Feedback, TakesFiveHundredCharactersAndNoEmptyText) {
   EXPECT_EQ(app.music(), "");
+  EXPECT_TRUE(app.showsText("0/500"));
   app.tap("comment_editbox_bg.png");
   app.type("x");
+  EXPECT_TRUE(app.showsText("1/500"));
   director().input().focus()->onEditKey(Key::Backspace);
   app.tap("comment_btn_commit.png");
   EXPECT_FALSE(isThanking());
+  EXPECT_FALSE(isSending());
+  EXPECT_EQ(server.receive(100ms), "");
   app.tap("comment_editbox_bg.png");
-  for (int i = 0; i < 501; ++i) app.type("好");
-  EXPECT_THAT(app.all<EditBox>().at(0)->text(), SizeIs(500 * std::string("好").size()));
+  for (int i = 0; i < 499; ++i) app.type("好");
+  const Color counted = app.label("499/500").color();
+  app.type("好好");
+  EXPECT_THAT(editBox().text(), SizeIs(500 * std::string("好").size()));
+  EXPECT_NE(app.label("500/500").color(), counted) << "a full box looks like any other";
 }
 
 TEST_F(Feedback, EveryWayOutLeadsToTheMenuAndOnlyTheCommitSends) {
@@ -151,7 +132,7 @@ TEST_F(Feedback, EveryWayOutLeadsToTheMenuAndOnlyTheCommitSends) {
   };
   for (const auto& [name, leave, sends] : ways) {
     SCOPED_TRACE(name);
-    openForm(server.url);
+    openForm(server.url());
     app.tap("comment_editbox_bg.png");
     app.type("写好了");
     app.takeSounds();
@@ -163,8 +144,12 @@ TEST_F(Feedback, EveryWayOutLeadsToTheMenuAndOnlyTheCommitSends) {
   }
 }
 
-TEST_F(Feedback, AfterTheCommitOnlyTheDialogAnswers) {
+TEST_F(Feedback, AfterTheThanksOnlyTheDialogAnswers) {
   commit("好");
+  ASSERT_THAT(server.receive(), Not(IsEmpty()));
+  server.answer(200);
+  waitForTheAnswer();
+  ASSERT_TRUE(isThanking());
   app.tap("btn_fallback4.png");
   app.tap(percent(78, 37));  // on the cancel button, beside the dialog's
   app.type("more");
@@ -175,42 +160,147 @@ TEST_F(Feedback, AfterTheCommitOnlyTheDialogAnswers) {
   EXPECT_EQ(app.music(), "bgmusic_menu.mp3");
 }
 
-TEST_F(Feedback, AServerThatIsDownOrNeverAnswersHoldsUpNeitherPlayNorLeavingNorQuitting) {
-  const std::string down = LoopbackServer().url;
-  for (const bool isDown : {true, false}) {
-    SCOPED_TRACE(isDown ? "down" : "never answers");
-    openForm(isDown ? down : server.url);
-    const auto start = std::chrono::steady_clock::now();
-    commit("好");
-    EXPECT_TRUE(isThanking());
-    if (!isDown) {
+TEST_F(Feedback, ThanksOnlyWhenTheServerTookTheTextAndOtherwiseKeepsItToBeSentAgain) {
+  enum class Server { Answers, HangsUp, NeverAnswers, Refuses };
+  struct Case {
+    const char* name;
+    Server server;
+    int status = 0;
+    const char* said = "";  // in the one line that says why it was not sent
+  };
+  const Case cases[] = {
+      {"200", Server::Answers, 200},
+      {"204", Server::Answers, 204},
+      {"500", Server::Answers, 500, "the server answered 500"},
+      {"404", Server::Answers, 404, "the server answered 404"},
+      {"a redirection", Server::Answers, 302, "the server answered 302"},
+      {"a server that hangs up", Server::HangsUp, 0, "Empty reply"},
+      {"a server that never answers", Server::NeverAnswers, 0, "timed out after"},
+      {"a refused port", Server::Refuses, 0, "connect to 127.0.0.1"},
+  };
+  const std::string typed = "谢谢！\nthanks";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackServer refusing(LoopbackServer::Connections::Refused);
+    openForm(c.server == Server::Refuses ? refusing.url() : server.url());
+    commit(typed);
+    EXPECT_TRUE(isSending());
+    EXPECT_FALSE(commitButton().isEnabled());
+    EXPECT_FALSE(editBox().isEnabled());
+    EXPECT_FALSE(isThanking());
+
+    if (c.server != Server::Refuses) {
       ASSERT_THAT(server.receive(), Not(IsEmpty()));
     }
-    app.advance(3);
-    app.tap("comment_btn_back.png");
-    app.settle();
-    EXPECT_TRUE(app.isOn<MenuSence>());
-    app.quit();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "the request's time-out is 20 s";
+    if (c.server == Server::Answers) server.answer(c.status);
+    if (c.server == Server::HangsUp) server.hangUp();
+    waitForTheAnswer();
+
+    EXPECT_FALSE(isSending());
+    const bool isTaken = c.status >= 200 && c.status < 300;
+    EXPECT_EQ(isThanking(), isTaken);
+    EXPECT_EQ(editBox().text(), typed);
+    EXPECT_EQ(editBox().isEnabled(), !isTaken);
+    EXPECT_EQ(commitButton().isEnabled(), !isTaken);
+    EXPECT_EQ(app.showsText(texts().get("comment_not_sent")), !isTaken);
+    if (isTaken) {
+      EXPECT_THAT(app.takeProblems(), IsEmpty());
+    } else {
+      EXPECT_THAT(
+          app.takeProblems(),
+          ElementsAre(testing::AllOf(testing::StartsWith("the feedback was not sent: "), HasSubstr(c.said))));
+    }
   }
 }
 
+TEST_F(Feedback, SaysBesideTheBoxThatTheTextWasNotSentAndSendsItAgain) {
+  const std::string typed = std::string(300, 'w');
+  commit(typed);
+  ASSERT_THAT(server.receive(), Not(IsEmpty()));
+  server.answer(500);
+  waitForTheAnswer();
+  app.takeProblems();
+
+  expectBesideTheBox("comment_not_sent", "300/500");
+
+  app.tap("comment_btn_commit.png");
+  EXPECT_TRUE(isSending());
+  expectBesideTheBox("comment_sending", "300/500");
+  EXPECT_FALSE(app.showsText(texts().get("comment_not_sent")));
+  const std::string again = server.receive();
+  EXPECT_THAT(formFields(again.substr(again.find("\r\n\r\n") + 4)), Contains(Pair("comment", typed)));
+  server.answer(201);
+  waitForTheAnswer();
+  EXPECT_TRUE(isThanking());
+}
+
+TEST_F(Feedback, WithoutAServerTheTextStaysAndTheFormSaysSo) {
+  openForm(std::nullopt);
+  commit("好");
+  app.advance(1);
+  EXPECT_FALSE(isThanking());
+  expectBesideTheBox("comment_no_server", "1/500");
+  EXPECT_EQ(editBox().text(), "好");
+  EXPECT_TRUE(commitButton().isEnabled());
+}
+
+TEST_F(Feedback, LeavingWhileTheTextIsOnItsWayHoldsUpNeitherPlayNorQuitting) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"cancel", [&] { app.tap("comment_btn_cancel.png"); }},
+      {"back button", [&] { app.tap("btn_fallback4.png"); }},
+      {"back key", [&] { app.back(); }},
+  };
+  for (const auto& [name, leave] : ways) {
+    SCOPED_TRACE(name);
+    openForm(server.url());
+    app.screen<CommentSence>().setLongestWait(CommentSence::kLongestWait);
+    commit("好");
+    ASSERT_THAT(server.receive(), Not(IsEmpty()));
+    leave();
+    app.advance(0.5);
+    server.answer(200);  // comes while the form fades out
+    app.settle();
+    advanceInRealTime(app, 200ms);
+    EXPECT_TRUE(app.isOn<MenuSence>());
+  }
+  openForm(server.url());
+  commit("好");
+  ASSERT_THAT(server.receive(), Not(IsEmpty()));
+  const auto start = std::chrono::steady_clock::now();
+  app.quit();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
 TEST_F(Feedback, TheClientReportsAnAnswerATimeOutAndAServerThatIsDown) {
-  const auto statusOf = [&](const std::string& url, std::chrono::milliseconds timeout,
-                            const std::string& answer) {
-    std::optional<int> status;
-    engine().http.post({url, "a=b", [&](int received) { status = received; }, timeout});
-    if (!answer.empty()) {
+  const auto responseOf = [&](const std::string& url, std::chrono::milliseconds timeout, int answer) {
+    std::optional<HttpClient::Response> response;
+    const auto waiting = engine().http.post(
+        {url, "a=b", [&](const HttpClient::Response& received) { response = received; }, timeout});
+    if (answer) {
       server.receive();
       server.answer(answer);
     }
-    while (!status) app.advance();
-    return *status;
+    while (!response) app.advance();
+    return *response;
   };
-  EXPECT_EQ(statusOf(server.url, 20s, "HTTP/1.1 204 No Content\r\n\r\n"), 204);
-  EXPECT_EQ(statusOf(server.url, 100ms, ""), 0);
-  const std::string down = LoopbackServer().url;
-  EXPECT_EQ(statusOf(down, 20s, ""), 0);
+  EXPECT_EQ(responseOf(server.url(), 20s, 204).status, 204);
+  const auto timedOut = responseOf(server.url(), 100ms, 0);
+  EXPECT_EQ(timedOut.status, 0);
+  EXPECT_THAT(timedOut.failure, HasSubstr("timed out"));
+  LoopbackServer refusing(LoopbackServer::Connections::Refused);
+  const auto refused = responseOf(refusing.url(), 20s, 0);
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_THAT(refused.failure, HasSubstr("connect"));
+}
+
+TEST_F(Feedback, TheClientDropsAnAnswerThatNobodyWaitsFor) {
+  bool isDelivered = false;
+  auto waiting = engine().http.post({server.url(), "a=b", [&](const auto&) { isDelivered = true; }});
+  server.receive();
+  waiting.reset();
+  server.answer(200);
+  advanceInRealTime(app, 200ms);
+  EXPECT_FALSE(isDelivered);
 }
 
 }  // namespace

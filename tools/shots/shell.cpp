@@ -1,9 +1,12 @@
 #include "shots/tour.h"
+#include "support/loopback_server.h"
 
 namespace sprout {
 namespace {
 
 const Tour kMenu("menu", [](Driver& app, Album& album) {
+  LoopbackServer server;
+  app.host.feedbackAddress = server.url();
   app.beginLaunch();
   album.save("loading");
   app.launch();
@@ -20,6 +23,18 @@ const Tour kMenu("menu", [](Driver& app, Album& album) {
   app.type("孩子很喜欢古诗和小动物的卡片，希望以后有更多的儿歌。Thank you!");
   album.save("feedback-typed");
   app.tap("comment_btn_commit.png");
+  album.save("feedback-sending");
+  const auto answer = [&](int status) {
+    server.receive();
+    server.answer(status);
+    advanceInRealTime(app, std::chrono::seconds(5),
+                      [&] { return !app.showsText(texts().get("comment_sending")); });
+  };
+  answer(500);
+  app.takeProblems();  // which says that it was not sent
+  album.save("feedback-not-sent");
+  app.tap("comment_btn_commit.png");
+  answer(200);
   album.save("feedback-thanks");
 });
 
