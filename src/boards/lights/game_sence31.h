@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "boards/board_scene.h"
 #include "boards/lights/lights_rules.h"
+#include "frame/board_scene.h"
 
 namespace sprout {
 

@@ -14,6 +14,7 @@ class BoardScene : public GameScene {
   virtual void onBoardTouch(Vec2 point) = 0;
   virtual bool isGameFinish() const = 0;
 
+  // Where a board shows its moves; one that does not still counts them.
   void addMovesCounter(Vec2 position);
   // Counts the move that was just made, which wins if it solved the board.
   void finishMove();

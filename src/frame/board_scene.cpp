@@ -1,4 +1,4 @@
-#include "boards/board_scene.h"
+#include "frame/board_scene.h"
 
 namespace sprout {
 
@@ -16,7 +16,7 @@ void BoardScene::finishMove() {
 }
 
 void BoardScene::updateMovesLabel(int moves) {
-  movesLabel->setText(std::to_string(moves));
+  if (movesLabel) movesLabel->setText(std::to_string(moves));
 }
 
 }  // namespace sprout
