@@ -7,7 +7,7 @@ void BoardScene::addMovesCounter(Vec2 position) {
 }
 
 void BoardScene::onPlayTouchBegan(const Touch& touch) {
-  if (state() == GameState::Playing) onBoardTouch(touch.location);
+  onBoardTouch(touch.location);
 }
 
 void BoardScene::finishMove() {

@@ -10,7 +10,7 @@ class BoardScene : public GameScene {
  protected:
   using GameScene::GameScene;
 
-  // A touch while the level is still undecided.
+  // A touch of play on the board.
   virtual void onBoardTouch(Vec2 point) = 0;
   virtual bool isGameFinish() const = 0;
 
