@@ -43,19 +43,19 @@ void GameScene::onTouchBegan(const Touch& touch) {
   if (isOver()) return touchResult(touch.location);
   if (!ready) return;
   if (isHit(backButton, touch.location)) return keyback();
-  onPlayTouchBegan(touch);
+  if (isPlaying()) onPlayTouchBegan(touch);
 }
 
 void GameScene::onTouchMoved(const Touch& touch) {
-  if (isRunning()) onPlayTouchMoved(touch);
+  if (isPlaying()) onPlayTouchMoved(touch);
 }
 
 void GameScene::onTouchEnded(const Touch& touch) {
-  if (isRunning()) onPlayTouchEnded(touch);
+  if (isPlaying()) onPlayTouchEnded(touch);
 }
 
 void GameScene::onTouchCancelled(const Touch& touch) {
-  if (isRunning()) onPlayTouchCancelled(touch);
+  if (isPlaying()) onPlayTouchCancelled(touch);
 }
 
 void GameScene::touchResult(Vec2 point) {
@@ -81,6 +81,16 @@ void GameScene::onSecond() {
   updateBelowTimeLabel(remainingSeconds);
   if (remainingSeconds <= values.tickingFrom) playEffect("ef_clock.mp3");
   if (remainingSeconds == 0) decide(onTimeUp());
+}
+
+bool GameScene::isPlaying() const {
+  return isRunning() && (gameState == GameState::Playing || values.playsOnUntilThePanel);
+}
+
+void GameScene::scheduleDuringPlay(double interval, std::function<void()> tick) {
+  schedule(interval, [this, tick = std::move(tick)] {
+    if (isPlaying()) tick();
+  });
 }
 
 void GameScene::decide(GameState outcome) {

@@ -2,6 +2,8 @@
 // progress, the result panel and the ways out. A game builds its level and says when it is won or lost.
 #pragma once
 
+#include <functional>
+
 #include "common/result_panel.h"
 #include "common/screen.h"
 
@@ -14,6 +16,9 @@ struct FrameValues {
   int timeLimit = 600;  // seconds
   int tickingFrom = 9;  // the clock is heard with this many seconds left, and fewer
   ResultLayout result{};
+  // Touches and ticks of play still reach the game after a decision, until the panel shows: for a game
+  // whose last moves still count, and where `winEvenAfterALoss` may overturn a loss.
+  bool playsOnUntilThePanel = false;
 };
 
 // The plate behind a number of the heads-up display, and the number on it.
@@ -40,7 +45,8 @@ class GameScene : public Screen {
   // Builds the display and the level. False, for a map that cannot be used, leads back to the level select.
   [[nodiscard]] virtual bool build() = 0;
 
-  // Touches during play, in canvas coordinates; `toWorld` converts them where the camera moves.
+  // Touches of play (see `isPlaying`), in canvas coordinates; `toWorld` converts them where the camera
+  // moves.
   virtual void onPlayTouchBegan(const Touch&) {}
   virtual void onPlayTouchMoved(const Touch&) {}
   virtual void onPlayTouchEnded(const Touch&) {}
@@ -58,6 +64,11 @@ class GameScene : public Screen {
   // ---- What the frame provides ----
 
   bool isRunning() const { return ready && !isOver(); }
+  // Whether touches and ticks of play reach the game: until `decide` has settled the attempt, or in a game
+  // that plays on, until the panel shows. The back button and the back key work all the while.
+  bool isPlaying() const;
+  // A tick of the game's own, at this interval, while play goes on.
+  void scheduleDuringPlay(double interval, std::function<void()> tick);
   void restart(int level);
 
   // Decides the attempt while it is undecided, so that the first win or loss stands and later ones are

@@ -17,6 +17,7 @@ void PhysicsScene::init() {
 void PhysicsScene::update4Physics() {
   if (!isRunning() || isPhysicsPaused()) return;
   physics.step(static_cast<float>(values.step));
+  if (isPlaying()) onPlayStep();
   afterStep();
 }
 

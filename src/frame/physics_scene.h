@@ -27,7 +27,11 @@ class PhysicsScene : public GameScene, public b2ContactListener {
 
   // While it holds, the world stands still although the level goes on.
   virtual bool isPhysicsPaused() const { return false; }
-  // After each step: camera, removals, steering, win tests.
+  // After each step while play goes on (see `isPlaying`), before `afterStep`: what the controls make the
+  // hero do, win tests.
+  virtual void onPlayStep() {}
+  // After each step, also once the attempt is decided, until the panel shows: camera, removals, whatever
+  // moves by itself.
   virtual void afterStep() {}
   // Runs inside the step, so it may set flags and velocities but must not make or destroy bodies.
   virtual void onContact(const Contact&) {}

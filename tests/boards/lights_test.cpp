@@ -163,6 +163,11 @@ TEST_F(Lights, TheRetryButtonStartsTheLevelAgainUntilTheResultShows) {
   EXPECT_EQ(pattern(), "O...O...O");
   EXPECT_THAT(app.labelTexts(), ElementsAre("2", "0"));
 
+  for (const Vec2 place : fewestLightTaps(app)) app.tap(place);  // won, before the result shows
+  app.tap(retry);
+  app.settle();
+  EXPECT_THAT(app.labelTexts(), ElementsAre("2", "0"));
+
   for (const Vec2 place : fewestLightTaps(app)) app.tap(place);
   app.advance(1);
   app.tap(retry);

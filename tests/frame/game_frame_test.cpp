@@ -1,5 +1,8 @@
+#include <set>
+
 #include "frame/game_scene.h"
 #include "frame/physics.h"
+#include "frame/physics_scene.h"
 #include "levelselect/level_select.h"
 #include "support/app_test.h"
 #include "support/players/car_park_player.h"
@@ -114,6 +117,69 @@ TEST_F(GameFrame, TheFirstWinOrLossOfATickStandsAndOnlyALateWinOverturnsALoss) {
     EXPECT_TRUE(app.shows(stands == Won ? "resultbg_success.png" : "resultbg_fail.png"));
     EXPECT_EQ(app.stored("finishGateId_game31"), stands == Won ? 1 : 0);
   }
+}
+
+// A level with a world that notes each kind of touch and tick of play that reaches it.
+class PlayLog : public PhysicsScene {
+ public:
+  explicit PlayLog(bool playsOn)
+      : PhysicsScene({.game = 31, .playsOnUntilThePanel = playsOn}, {.ptm = 32}, 1) {}
+
+  using GameScene::decide;
+
+  std::set<std::string> heard;
+
+ private:
+  bool build() override {
+    addBackButton(percent(90, 87));
+    scheduleDuringPlay(0.1, [this] { heard.insert("tick"); });
+    return true;
+  }
+  void onPlayTouchBegan(const Touch&) override { heard.insert("began"); }
+  void onPlayTouchMoved(const Touch&) override { heard.insert("moved"); }
+  void onPlayTouchEnded(const Touch&) override { heard.insert("ended"); }
+  void onPlayTouchCancelled(const Touch&) override { heard.insert("cancelled"); }
+  void onPlayStep() override { heard.insert("step"); }
+};
+
+// Once the attempt is decided, a finger on the board and the ticks of play change nothing, unless the
+// game plays on until the panel shows; the back button leads out all the while.
+TEST_F(GameFrame, NoTouchOrTickOfPlayReachesADecidedGameUnlessItPlaysOn) {
+  using enum GameState;
+  const std::set<std::string> kAll = {"began", "moved", "ended", "cancelled", "step", "tick"};
+  const auto playAWhile = [&](PlayLog& level) {
+    level.heard.clear();
+    const Vec2 board = percent(50, 50);
+    app.press(board);
+    app.moveTo(board + Vec2(10, 0));
+    app.release(board + Vec2(10, 0));
+    app.press(board);
+    app.cancel();
+    app.advance(0.3);
+    return level.heard;
+  };
+  const struct {
+    GameState outcome;
+    bool playsOn;
+  } kCases[] = {{Won, false}, {Lost, false}, {Lost, true}, {Won, true}};
+  app.launch();
+  for (const auto& [outcome, playsOn] : kCases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(outcome) << (playsOn ? ", plays on" : ""));
+    director().replaceScene(makeScene<PlayLog>(playsOn));
+    app.advance();
+    PlayLog& level = app.screen<PlayLog>();
+    EXPECT_EQ(playAWhile(level), kAll);
+    level.decide(outcome);
+    EXPECT_EQ(playAWhile(level), playsOn ? kAll : std::set<std::string>{});
+    ASSERT_TRUE(resultShowsWithin(1));
+    EXPECT_TRUE(app.shows(outcome == Won ? "resultbg_success.png" : "resultbg_fail.png"));
+  }
+  director().replaceScene(makeScene<PlayLog>(false));
+  app.advance();
+  app.screen<PlayLog>().decide(Lost);
+  app.tap("btn_fallback.png");
+  EXPECT_EQ(app.transition(), Transition::FadeDown);
+  EXPECT_TRUE(app.isOn<LevelSelect>());
 }
 
 // The box around a body's shapes, in pixels of the world.

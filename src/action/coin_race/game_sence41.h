@@ -54,6 +54,7 @@ class GameSence41 : public PhysicsScene {
   void heroBlink(double seconds, int blinks);
   void heroBlinkCallback() { hero->setVisible(true); }
 
+  void onPlayStep() override;
   void afterStep() override;
   void restockItems();
   void onContact(const Contact& contact) override;

@@ -90,9 +90,12 @@ void GameSence41::heroBlink(double seconds, int blinks) {
   hero->runAction(sequence({blink(seconds, blinks), call([this] { heroBlinkCallback(); })}));
 }
 
+void GameSence41::onPlayStep() {
+  hero->obeyControls();
+}
+
 void GameSence41::afterStep() {
   setSceneScrollPosition(hero->position());
-  if (state() == GameState::Playing) hero->obeyControls();
   restockItems();
 
   const auto oldestCoin = std::ranges::find_if(items, &Game41Eat::isCoin);

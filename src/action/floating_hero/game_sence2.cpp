@@ -124,7 +124,7 @@ void GameSence2::addHome(Vec2 corner) {
 // ---- Playing ----
 
 void GameSence2::onPlayTouchBegan(const Touch& touch) {
-  if (state() != GameState::Playing || goingHome) return;
+  if (goingHome) return;
   for (const auto& [button, push] : arrows) {
     if (!isHit(button, touch.location)) continue;
     playEffect("ef_gamebtn.mp3");
@@ -133,13 +133,15 @@ void GameSence2::onPlayTouchBegan(const Touch& touch) {
   }
 }
 
+void GameSence2::onPlayStep() {
+  if (!home->contains(hero->position())) return;
+  goingHome = true;
+  playEffect("ef_win.mp3");
+  runGoHomeAnim();
+}
+
 void GameSence2::afterStep() {
   setSceneScrollPosition(hero->position());
-  if (state() == GameState::Playing && home->contains(hero->position())) {
-    goingHome = true;
-    playEffect("ef_win.mp3");
-    runGoHomeAnim();
-  }
   physics.destroyRemoved(stars, [this](Actor&) { updateStarLabel(++starCount); });
 }
 

@@ -38,6 +38,7 @@ class GameSence2 : public PhysicsScene {
 
   void onPlayTouchBegan(const Touch& touch) override;
   bool isPhysicsPaused() const override { return goingHome; }
+  void onPlayStep() override;
   void afterStep() override;
   void onContact(const Contact& contact) override;
   void PreSolve(b2Contact* raw, const b2Manifold* oldManifold) override;

@@ -92,8 +92,11 @@ void GameSence11::addEnemy(Vec2 corner, int kind, int dir) {
   enemy.turnTo(enemy.direction);
 }
 
+void GameSence11::onPlayStep() {
+  hero->walk();
+}
+
 void GameSence11::afterStep() {
-  if (state() == GameState::Playing) hero->walk();
   setSceneScrollPosition(hero->position());
 }
 

@@ -22,6 +22,7 @@ class GameSence11 : public MazeScene {
   void addTurn(int gid, const Rect& cell);
   void addEnemy(Vec2 corner, int kind, int dir);
 
+  void onPlayStep() override;
   void afterStep() override;
   void onContact(const Contact& contact) override;
 };

@@ -104,8 +104,11 @@ void GameSence12::addHero(Vec2 corner) {
           circleFor(Game12Hero::kFrameSize, kBodyShare * kHeroScale));
 }
 
+void GameSence12::onPlayStep() {
+  hero->walk();
+}
+
 void GameSence12::afterStep() {
-  if (state() == GameState::Playing) hero->walk();
   if (isOutside(hero->position())) letHeroEscape();
   for (Game12Enemy* enemy : enemies) {
     enemy->walk();

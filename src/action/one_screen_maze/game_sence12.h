@@ -23,6 +23,7 @@ class GameSence12 : public MazeScene {
   void addExit(Vec2 corner);
   void addHero(Vec2 corner);
 
+  void onPlayStep() override;
   void afterStep() override;
   void onContact(const Contact& contact) override;
   void enemyFire(const Game12Enemy& enemy);

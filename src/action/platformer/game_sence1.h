@@ -53,6 +53,7 @@ class GameSence1 : public PhysicsScene {
   void heroFire();
   void enemyFire(Game1Enemy& enemy);
 
+  void onPlayStep() override;
   void afterStep() override;
   void updateHeroBullet();
   void updateEnemies();

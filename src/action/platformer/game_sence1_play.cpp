@@ -22,7 +22,6 @@ Vec2 towards(Heading side, Vec2 toTheRight) {
 // ---- Controls ----
 
 void GameSence1::onPlayTouchBegan(const Touch& touch) {
-  if (state() != GameState::Playing) return;
   const auto presses = [&](Sprite* button, const std::string& sound) {
     if (!isHit(button, touch.location)) return false;
     playEffect(sound);
@@ -36,7 +35,6 @@ void GameSence1::onPlayTouchBegan(const Touch& touch) {
 }
 
 void GameSence1::onPlayTouchEnded(const Touch& touch) {
-  if (state() != GameState::Playing) return;
   const Sprite* held = hero->heldButton == Heading::Left ? leftButton : rightButton;
   if (isHit(held, touch.location)) hero->heldButton = Heading::None;
 }
@@ -64,8 +62,11 @@ void GameSence1::enemyFire(Game1Enemy& enemy) {
 
 // ---- After each step ----
 
+void GameSence1::onPlayStep() {
+  hero->control();
+}
+
 void GameSence1::afterStep() {
-  if (state() == GameState::Playing) hero->control();
   setSceneScrollPosition(hero->position());
   updateHeroBullet();
   physics.destroyRemoved(blocksToBreak, [this](Actor& block) {

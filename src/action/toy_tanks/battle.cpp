@@ -45,11 +45,12 @@ Vec2 muzzleOffset(Heading heading) {
 
 }  // namespace
 
+void GameSence3::onPlayStep() {
+  if (enemies.empty()) decide(GameState::Won);
+  hero->drive(hero->moveDir);
+}
+
 void GameSence3::afterStep() {
-  if (state() == GameState::Playing) {
-    if (enemies.empty()) decide(GameState::Won);
-    hero->drive(hero->moveDir);
-  }
   setSceneScrollPosition(hero->position());
 
   const auto ends = [this](Game3Buttle& bullet, const Burst& burst) {

@@ -107,7 +107,6 @@ void GameSence3::addHero(Vec2 corner) {
 }
 
 void GameSence3::onPlayTouchBegan(const Touch& touch) {
-  if (state() != GameState::Playing) return;
   if (isHit(fireButton, touch.location)) {
     if (heroBullet) return;
     playEffect("ef_fire2.mp3");

@@ -45,6 +45,7 @@ class GameSence3 : public PhysicsScene {
 
   // ---- The battle ----
 
+  void onPlayStep() override;
   void afterStep() override;
   void updateEnemies();
   void removeEnemy(Game3Enemy& enemy);

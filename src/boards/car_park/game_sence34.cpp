@@ -20,7 +20,8 @@ constexpr FixtureValues kBodywork{.density = 0.5, .friction = 1};
 }  // namespace
 
 GameSence34::GameSence34(int id)
-    : PhysicsScene({.game = 34, .timeLimit = 600}, {.ptm = 50, .step = 0.03}, id) {}
+    : PhysicsScene({.game = 34, .timeLimit = 600, .playsOnUntilThePanel = true}, {.ptm = 50, .step = 0.03},
+                   id) {}
 
 bool GameSence34::build() {
   addBackdrop("game34_gamebg.png");

@@ -61,9 +61,10 @@ void GameSence31::addLight() {
   }
 }
 
-void GameSence31::onPlayTouchBegan(const Touch& touch) {
-  if (isHit(retryButton, touch.location)) return restart(id);
-  BoardScene::onPlayTouchBegan(touch);
+// The retry button is a way out, like the back button, and answers until the result shows.
+void GameSence31::onTouchBegan(const Touch& touch) {
+  if (isRunning() && isHit(retryButton, touch.location)) return restart(id);
+  BoardScene::onTouchBegan(touch);
 }
 
 void GameSence31::onBoardTouch(Vec2 point) {

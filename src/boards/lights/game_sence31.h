@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "boards/board_scene.h"
 #include "boards/lights/lights_rules.h"
+#include "frame/board_scene.h"
 
 namespace sprout {
 
@@ -20,7 +20,7 @@ class GameSence31 : public BoardScene {
   void initGateInfo(int id);
   void addLight();
 
-  void onPlayTouchBegan(const Touch& touch) override;
+  void onTouchBegan(const Touch& touch) override;
   void onBoardTouch(Vec2 point) override;
   void switchAround(int cell);
   // The light's picture turns to what the board says, frame by frame.

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "boards/board_scene.h"
 #include "boards/rotation_picture/rotation_rules.h"
+#include "frame/board_scene.h"
 
 namespace sprout {
 

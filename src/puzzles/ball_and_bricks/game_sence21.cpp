@@ -35,7 +35,8 @@ ScenePtr GameSence21::createScene(int id) {
 }
 
 GameSence21::GameSence21(int id)
-    : PhysicsScene({.game = 21}, {.ptm = 20, .gravity = {0, -10}, .step = 0.03}, id) {}
+    : PhysicsScene({.game = 21, .playsOnUntilThePanel = true}, {.ptm = 20, .gravity = {0, -10}, .step = 0.03},
+                   id) {}
 
 bool GameSence21::build() {
   addBackdrop("game21_gamebg.png");

@@ -143,11 +143,11 @@ void GameSence35::onPlayTouchMoved(const Touch& touch) {
   }
 }
 
-void GameSence35::afterStep() {
+void GameSence35::onPlayStep() {
   for (int ball = 0; ball < std::ssize(ballSprites); ++ball) {
     sorting.moveBall(ball, ballSprites[ball]->position());
   }
-  if (++tickCount % kTicksPerSortTest != 0 || state() != GameState::Playing || !sorting.isSorted()) return;
+  if (++tickCount % kTicksPerSortTest != 0 || !sorting.isSorted()) return;
   playEffect("ef_clear.mp3");
   decide(GameState::Won);
 }

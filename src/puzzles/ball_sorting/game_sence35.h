@@ -34,7 +34,7 @@ class GameSence35 : public PhysicsScene {
   void addBall(const ball_sorting::Ball& ball);
 
   void onPlayTouchMoved(const Touch& touch) override;
-  void afterStep() override;
+  void onPlayStep() override;
   void onSecond() override;
 
   ball_sorting::Sorting sorting;

@@ -41,7 +41,7 @@ bool GameSence22::build() {
     tipSprite = &addSprite(world, "game22_msg_tishi.png", percent(50, 50));
     ready = false;
   }
-  schedule(0.03, [this] { update4Physics(); });
+  scheduleDuringPlay(0.03, [this] { update4Physics(); });
   return true;
 }
 
@@ -73,7 +73,6 @@ void GameSence22::onTouchBegan(const Touch& touch) {
 }
 
 void GameSence22::onPlayTouchBegan(const Touch& touch) {
-  if (state() != GameState::Playing) return;
   // Every ball under the finger first, then every fire button.
   for (int column = 0; column < kColumns; ++column) {
     if (!colorBalls[column]->contains(touch.location)) continue;
@@ -93,7 +92,6 @@ GameState GameSence22::onTimeUp() {
 }
 
 void GameSence22::update4Physics() {
-  if (!isRunning() || state() != GameState::Playing) return;
   if (blocks.empty() || blocks.back()[0]->position().y <= kSpawnThresholdY) addOneRowBlock();
   if (blocks.front()[0]->position().y <= kBottomY + 1) {
     playEffect("ef_djbed.mp3");

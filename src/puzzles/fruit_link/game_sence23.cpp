@@ -28,7 +28,8 @@ ScenePtr GameSence23::createScene(int id) {
 }
 
 GameSence23::GameSence23(int id)
-    : GameScene({.game = 23, .timeLimit = 180}, id), targetScore(targetScoreOf(id)) {}
+    : GameScene({.game = 23, .timeLimit = 180, .playsOnUntilThePanel = true}, id),
+      targetScore(targetScoreOf(id)) {}
 
 Vec2 GameSence23::placeOf(int cell) {
   return perMille(125 * columnOf(cell), 75 * rowOf(cell));

@@ -92,7 +92,6 @@ void GameSence13::onSecond() {
 }
 
 void GameSence13::onLastShapeReleased() {
-  if (state() != GameState::Playing) return;
   playEffect("ef_clear.mp3");
   clockRunning = false;
   runGameWinDjs();

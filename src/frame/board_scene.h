@@ -10,10 +10,11 @@ class BoardScene : public GameScene {
  protected:
   using GameScene::GameScene;
 
-  // A touch while the level is still undecided.
+  // A touch of play on the board.
   virtual void onBoardTouch(Vec2 point) = 0;
   virtual bool isGameFinish() const = 0;
 
+  // Where a board shows its moves; one that does not still counts them.
   void addMovesCounter(Vec2 position);
   // Counts the move that was just made, which wins if it solved the board.
   void finishMove();

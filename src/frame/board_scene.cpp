@@ -1,4 +1,4 @@
-#include "boards/board_scene.h"
+#include "frame/board_scene.h"
 
 namespace sprout {
 
@@ -7,7 +7,7 @@ void BoardScene::addMovesCounter(Vec2 position) {
 }
 
 void BoardScene::onPlayTouchBegan(const Touch& touch) {
-  if (state() == GameState::Playing) onBoardTouch(touch.location);
+  onBoardTouch(touch.location);
 }
 
 void BoardScene::finishMove() {
@@ -16,7 +16,7 @@ void BoardScene::finishMove() {
 }
 
 void BoardScene::updateMovesLabel(int moves) {
-  movesLabel->setText(std::to_string(moves));
+  if (movesLabel) movesLabel->setText(std::to_string(moves));
 }
 
 }  // namespace sprout
