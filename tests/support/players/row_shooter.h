@@ -12,8 +12,8 @@ inline const Sprite* lowestGap(Driver& app) {
   const Sprite* lowest = nullptr;
   app.screen().forEachNode([&](Node& node) {
     const auto* block = dynamic_cast<const Sprite*>(&node);
-    if (block && !block->isVisible() && (!lowest || block->position().y < lowest->position().y))
-      lowest = block;
+    if (!block || block->isVisible()) return;
+    if (!lowest || block->position().y < lowest->position().y) lowest = block;
   });
   return lowest;
 }
