@@ -52,6 +52,132 @@ TEST(FruitRules, NeighboursStopAtTheEdgesOfTheBoard) {
   EXPECT_THAT(initNoBorderItemNoList()[0], SizeIs(14)) << "up-left: the left column and the top row";
 }
 
+// Row by row, from the bottom left: 1 to 7, 14 back to 8, and so on, each cell a neighbour of the one before.
+std::vector<int> snakeThroughRows(int rows) {
+  std::vector<int> cells;
+  for (int row = 1; row <= rows; ++row) {
+    for (int step = 0; step < kColumns; ++step) {
+      cells.push_back((row - 1) * kColumns + (row % 2 == 1 ? step + 1 : kColumns - step));
+    }
+  }
+  return cells;
+}
+
+void draw(Field& field, const std::vector<int>& chain) {
+  ASSERT_TRUE(field.begin(chain.at(0)));
+  for (const int cell : chain) field.reach(cell);
+  ASSERT_EQ(field.chain(), chain);
+}
+
+TEST(FruitRules, AChainGrowsThroughNeighboursOfItsTypeAndGoesBackOneFruitAtATime) {
+  Board board;
+  board[3].type = board[10].type = 2;
+  Field field(1, board);
+  ASSERT_TRUE(field.begin(1));
+  EXPECT_FALSE(field.begin(2)) << "one chain at a time";
+  const struct {
+    int cell;
+    Reach reach;
+    std::vector<int> chain;
+  } kSteps[] = {
+      {1, Reach::Nothing, {1}},                                         // the newest itself
+      {3, Reach::Nothing, {1}},                                         // no neighbour
+      {2, Reach::Added, {1, 2}},         {10, Reach::Nothing, {1, 2}},  // a neighbour of another type
+      {9, Reach::Added, {1, 2, 9}},      {8, Reach::Added, {1, 2, 9, 8}},
+      {7, Reach::Nothing, {1, 2, 9, 8}},  // the board does not wrap
+      {9, Reach::Undone, {1, 2, 9}},     {1, Reach::Crossed, {1, 2, 9}},
+  };
+  for (const auto& [cell, reach, chain] : kSteps) {
+    EXPECT_EQ(field.reach(cell), reach) << "cell " << cell;
+    EXPECT_EQ(field.chain(), chain) << "cell " << cell;
+  }
+  field.cancel();
+  EXPECT_THAT(field.chain(), IsEmpty());
+  EXPECT_EQ(field.reach(2), Reach::Nothing) << "without a chain";
+  EXPECT_EQ(field.score(), 0);
+}
+
+TEST(FruitRules, EachEmptiedCellTakesTheNearestFruitAboveItOrANewOne) {
+  const struct {
+    std::vector<int> emptied;
+    std::vector<std::pair<int, int>> falls;  // from, to; from 0 for a new fruit
+  } kCases[] = {
+      {{50}, {{0, 50}}},
+      {{43}, {{50, 43}, {0, 50}}},
+      {{1, 8}, {{15, 1}, {22, 8}, {29, 15}, {36, 22}, {43, 29}, {50, 36}, {0, 43}, {0, 50}}},
+      {{56, 7, 49}, {{14, 7}, {21, 14}, {28, 21}, {35, 28}, {42, 35}, {0, 42}, {0, 49}, {0, 56}}},
+      {{1, 2},
+       {{8, 1},
+        {9, 2},
+        {15, 8},
+        {16, 9},
+        {22, 15},
+        {23, 16},
+        {29, 22},
+        {30, 23},
+        {36, 29},
+        {37, 30},
+        {43, 36},
+        {44, 37},
+        {50, 43},
+        {51, 44},
+        {0, 50},
+        {0, 51}}},
+  };
+  for (const auto& [emptied, falls] : kCases) {
+    Board board;
+    for (int cell = 1; cell <= kCells; ++cell) board[cell].type = cell;  // to tell the fruits apart
+    const Board before = board;
+    int newFruits = 0;
+    const std::vector<Fall> made = refill(board, emptied, [&] { return Fruit{100 + ++newFruits}; });
+    std::vector<std::pair<int, int>> madeFalls;
+    for (const auto [from, to] : made) madeFalls.emplace_back(from, to);
+    EXPECT_EQ(madeFalls, falls) << "cell " << emptied.at(0);
+    std::set<int> filled;
+    for (int news = 0; const auto& [from, to] : falls) {
+      EXPECT_EQ(board[to].type, from ? before[from].type : 100 + ++news) << "cell " << to;
+      filled.insert(to);
+    }
+    for (int cell = 1; cell <= kCells; ++cell) {
+      if (filled.contains(cell)) continue;
+      EXPECT_EQ(board[cell].type, before[cell].type) << "cell " << cell;
+    }
+  }
+}
+
+TEST(FruitRules, LettingGoOfTwoFruitsOrMoreScoresAndRefillsUntilTheTargetEndsTheChains) {
+  const auto newFruit = [] { return Fruit{3}; };
+  Field field(1);  // a target of 1650, on a board of fruits of type 1
+  field.begin(5);
+  EXPECT_EQ(field.release(newFruit), std::nullopt) << "one fruit";
+  EXPECT_THAT(field.chain(), IsEmpty());
+  EXPECT_EQ(field.board()[50].type, 1);
+
+  draw(field, {1, 2});
+  const std::optional<Field::Burst> pair = field.release(newFruit);
+  ASSERT_NE(pair, std::nullopt);
+  EXPECT_EQ(pair->turn.removedCells(), (std::vector<int>{1, 2}));
+  EXPECT_THAT(pair->falls, SizeIs(16));
+  EXPECT_EQ(field.score(), 20);
+  EXPECT_THAT(field.chain(), IsEmpty());
+  EXPECT_EQ(field.board()[50].type, 3);
+  EXPECT_EQ(field.board()[2].type, 1);
+  EXPECT_FALSE(field.hasReachedTarget());
+
+  draw(field, snakeThroughRows(4));
+  ASSERT_NE(field.release(newFruit), std::nullopt);
+  EXPECT_EQ(field.score(), 20 + 28 * 70);
+  EXPECT_TRUE(field.hasReachedTarget());
+  EXPECT_FALSE(field.begin(40));
+  EXPECT_THAT(field.chain(), IsEmpty());
+
+  Field higher(3);  // a target of 2250
+  draw(higher, snakeThroughRows(4));
+  higher.release(newFruit);
+  EXPECT_FALSE(higher.hasReachedTarget());
+  EXPECT_TRUE(higher.begin(40));
+}
+
 class FruitLink : public AppTest {
  protected:
   void start(int level) {
@@ -176,8 +302,13 @@ TEST_F(FruitLink, FruitsSentOnWhileFallingEndOnTheirCells) {
   for (int turn = 0; turn < 12; ++turn) player.link(player.bestChain());
   app.advance(0.7);
   ASSERT_THAT(app.all<Game23Fruit>(), SizeIs(kCells));
-  for (const Game23Fruit* fruit : app.all<Game23Fruit>()) {
-    EXPECT_EQ(fruit->position(), GameSence23::placeOf(fruit->tag()));
+  const Board board = player.board();
+  const std::vector<Game23Fruit*> shown = app.all<Game23Fruit>();
+  for (int cell = 1; cell <= kCells; ++cell) {
+    const auto fruit = std::ranges::find_if(
+        shown, [&](const Game23Fruit* each) { return each->position() == GameSence23::placeOf(cell); });
+    ASSERT_NE(fruit, shown.end()) << "cell " << cell;
+    EXPECT_EQ((*fruit)->image(), Game23Fruit::createtTexture(board[cell])) << "cell " << cell;
   }
 }
 

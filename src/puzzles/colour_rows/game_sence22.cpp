@@ -7,9 +7,8 @@
 namespace sprout {
 namespace {
 
-constexpr float kSpawnY = percent(0, 85).y;
-constexpr float kSpawnThresholdY = percent(0, 81).y;  // the next row comes when the newest is here
-constexpr float kBottomY = percent(0, 19).y;
+using namespace colour_rows;
+
 constexpr float kBlockScale = 0.7f;
 constexpr int kBlockDepth = 1;
 constexpr double kShotSeconds = 0.15;
@@ -28,7 +27,7 @@ ScenePtr GameSence22::createScene(int id) {
   return makeScene<GameSence22>(id);
 }
 
-GameSence22::GameSence22(int id) : GameScene({.game = 22, .timeLimit = 120}, id) {}
+GameSence22::GameSence22(int id) : GameScene({.game = 22, .timeLimit = 120}, id), rows(id) {}
 
 bool GameSence22::build() {
   addBackdrop("game22_gamebg.png");
@@ -36,7 +35,6 @@ bool GameSence22::build() {
   addSprite(world, "game22_game_bottom.png", percent(50, 8));
   addColorButton();
   addFireButton();
-  initGateInfo(id);
   if (id == 1) {
     tipSprite = &addSprite(world, "game22_msg_tishi.png", percent(50, 50));
     ready = false;
@@ -55,14 +53,9 @@ void GameSence22::addColorButton() {
 
 void GameSence22::addFireButton() {
   for (int column = 0; column < kColumns; ++column) {
-    const int colour = column + 1;
-    fireButtons[column] = &addSprite(world, blockImage(colour), {columnX(column), perMille(0, 130).y},
-                                     {.scale = kBlockScale, .tag = colour});
+    fireButtons[column] = &addSprite(world, blockImage(rows.fireColour(column)),
+                                     {columnX(column), perMille(0, 130).y}, {.scale = kBlockScale});
   }
-}
-
-void GameSence22::initGateInfo(int level) {
-  rowSpeed = 10 + 3 * (level - 1);
 }
 
 void GameSence22::onTouchBegan(const Touch& touch) {
@@ -82,7 +75,7 @@ void GameSence22::onPlayTouchBegan(const Touch& touch) {
   for (int column = 0; column < kColumns; ++column) {
     if (!fireButtons[column]->contains(touch.location)) continue;
     playEffect("ef_gamebtn.mp3");
-    if (isFireRight(column, fireButtons[column]->tag())) delLastRow();
+    if (isFireRight(column)) delLastRow();
   }
 }
 
@@ -92,8 +85,8 @@ GameState GameSence22::onTimeUp() {
 }
 
 void GameSence22::update4Physics() {
-  if (blocks.empty() || blocks.back()[0]->position().y <= kSpawnThresholdY) addOneRowBlock();
-  if (blocks.front()[0]->position().y <= kBottomY + 1) {
+  if (rows.isRowDue()) addOneRowBlock();
+  if (rows.hasReachedBottom()) {
     playEffect("ef_djbed.mp3");
     stopBlocks();
     decide(GameState::Lost);
@@ -103,36 +96,40 @@ void GameSence22::update4Physics() {
 void GameSence22::addOneRowBlock() {
   const int colour = range_random(1, kColours);
   const int gap = range_random(0, kColumns - 1);
-  Row& row = blocks.emplace_back();
+  rows.add(colour, gap);
+  Blocks& row = blocks.emplace_back();
   for (int column = 0; column < kColumns; ++column) {
     row[column] = &addSprite(world, blockImage(colour), {columnX(column), kSpawnY},
-                             {.scale = kBlockScale, .z = kBlockDepth, .tag = colour});
+                             {.scale = kBlockScale, .z = kBlockDepth});
     row[column]->setVisible(column != gap);
-    row[column]->runAction(moveTo((kSpawnY - kBottomY) / rowSpeed, {columnX(column), kBottomY}));
   }
+}
+
+void GameSence22::advance(Duration frame) {
+  GameScene::advance(frame);
+  rows.fall(frame);
+  for (size_t row = 0; row < blocks.size(); ++row) placeRow(blocks[row], rows.heightOf(rows.rows()[row]));
+}
+
+void GameSence22::placeRow(const Blocks& row, float height) {
+  for (int column = 0; column < kColumns; ++column) row[column]->setPosition({columnX(column), height});
 }
 
 void GameSence22::stopBlocks() {
-  for (const Row& row : blocks) {
-    for (Sprite* block : row) block->stopAllActions();
-  }
+  rows.stop();
 }
 
 void GameSence22::changeColor(int column) {
-  Sprite& button = *fireButtons[column];
-  button.setTag(button.tag() % kColours + 1);
-  button.setImage(blockImage(button.tag()));
+  rows.changeColour(column);
+  fireButtons[column]->setImage(blockImage(rows.fireColour(column)));
 }
 
-bool GameSence22::isFireRight(int column, int colour) {
-  if (blocks.empty()) return false;
-  Sprite& block = *blocks.front()[column];
-  const bool isGap = !block.isVisible();
-  const bool hit = isGap && block.tag() == colour;
-  playEffect(hit ? "ef_djgood.mp3" : "ef_wrong2.mp3");
-  showFireAnim(column, block.position().y - percent(0, isGap ? 1 : 5).y, hit);
-  if (hit) block.setVisible(true);
-  return hit;
+bool GameSence22::isFireRight(int column) {
+  const std::optional<Shot> shot = rows.shoot(column);
+  if (!shot) return false;
+  playEffect(shot->hit ? "ef_djgood.mp3" : "ef_wrong2.mp3");
+  showFireAnim(column, shot->height - percent(0, shot->aim == Aim::Gap ? 1 : 5).y, shot->hit);
+  return shot->hit;
 }
 
 void GameSence22::showFireAnim(int column, float y, bool hit) {
@@ -143,8 +140,14 @@ void GameSence22::showFireAnim(int column, float y, bool hit) {
       sequence({moveTo(kShotSeconds, {columnX(column), y}), fadeOut(hit ? 0 : kShotSeconds), removeSelf()}));
 }
 
+// The row's gap shows, and its blocks blink as they slide on.
 void GameSence22::delLastRow() {
-  for (Sprite* block : blocks.front()) block->runAction(sequence({blink(0.4, 2), removeSelf()}));
+  for (Sprite* block : blocks.front()) {
+    const Vec2 from = block->position();
+    block->setVisible(true);
+    block->runAction(moveTo((from.y - kBottomY) / rows.speed(), {from.x, kBottomY}));
+    block->runAction(sequence({blink(0.4, 2), removeSelf()}));
+  }
   blocks.pop_front();
 }
 

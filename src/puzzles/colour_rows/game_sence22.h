@@ -6,22 +6,27 @@
 #include <deque>
 
 #include "frame/game_scene.h"
+#include "puzzles/colour_rows/colour_rows_rules.h"
 
 namespace sprout {
 
 class GameSence22 : public GameScene {
  public:
-  static constexpr int kColumns = 4;
-  static constexpr int kColours = 4;
+  static constexpr int kColumns = colour_rows::kColumns;
+  static constexpr int kColours = colour_rows::kColours;
 
   static ScenePtr createScene(int id);
   // Its level select.
   static LevelSelectValues levelSelect();
   explicit GameSence22(int id);
 
+  // Each frame, once the row tick has run, the rows come down and their blocks with them.
+  void advance(Duration frame) override;
+
  private:
-  // A block's tag, and a fire button's, is its colour, from 1.
-  using Row = std::array<Sprite*, kColumns>;
+  // The pictures of a row, or of the balls or the fire buttons, by column. The gap of a row is a hidden
+  // block of its colour, which a hit shows.
+  using Blocks = std::array<Sprite*, kColumns>;
 
   bool build() override;
   void onTouchBegan(const Touch& touch) override;
@@ -30,20 +35,20 @@ class GameSence22 : public GameScene {
 
   void addColorButton();
   void addFireButton();
-  void initGateInfo(int level);
   void update4Physics();
   void addOneRowBlock();
+  void placeRow(const Blocks& row, float height);
   void stopBlocks();
   void changeColor(int column);
-  bool isFireRight(int column, int colour);
+  bool isFireRight(int column);
   void showFireAnim(int column, float y, bool hit);
   void delLastRow();
 
+  colour_rows::Rows rows;
   Sprite* tipSprite = nullptr;
-  Row colorBalls{};
-  Row fireButtons{};
-  std::deque<Row> blocks;  // the lowest row first
-  float rowSpeed = 0;      // pixels a second
+  Blocks colorBalls{};
+  Blocks fireButtons{};
+  std::deque<Blocks> blocks;  // of each row of the rules, in their order
 };
 
 }  // namespace sprout

@@ -1,6 +1,7 @@
 #include "puzzles/fruit_link/fruit_rules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/game_util.h"
 
@@ -116,6 +117,61 @@ void Turn::deleteAllSameFruit(int type) {
   for (int cell = 1; cell <= kCells; ++cell) {
     if (board[cell].type == type) removeOneFruit(cell);
   }
+}
+
+std::vector<Fall> refill(Board& board, const std::vector<int>& emptied,
+                         const std::function<Fruit()>& newFruit) {
+  std::array<bool, kCells + 1> isEmpty{};
+  for (const int cell : emptied) isEmpty.at(cell) = true;
+  const auto nearestAbove = [&](int cell) {
+    for (int above = cell + kColumns; above <= kCells; above += kColumns) {
+      if (!isEmpty[above]) return above;
+    }
+    return Fall::kAboveTheBoard;
+  };
+  std::vector<Fall> falls;
+  for (int cell = 1; cell <= kCells; ++cell) {
+    if (!isEmpty[cell]) continue;
+    const Fall& fall = falls.emplace_back(nearestAbove(cell), cell);
+    if (fall.from == Fall::kAboveTheBoard) {
+      board[cell] = newFruit();
+    } else {
+      board[cell] = board[fall.from];
+      isEmpty[fall.from] = true;
+    }
+  }
+  return falls;
+}
+
+bool Field::begin(int cell) {
+  if (!chain_.empty() || hasReachedTarget()) return false;
+  chain_.push_back(cell);
+  return true;
+}
+
+Reach Field::reach(int cell) {
+  if (chain_.empty() || cell == chain_.back()) return Reach::Nothing;
+  const auto chained = std::ranges::find(chain_, cell);
+  if (chained == chain_.end()) {
+    const int newest = chain_.back();
+    if (!isNear(newest, cell) || board_[cell].type != board_[newest].type) return Reach::Nothing;
+    chain_.push_back(cell);
+    return Reach::Added;
+  }
+  if (chain_.end() - chained == 2) {
+    chain_.pop_back();
+    return Reach::Undone;
+  }
+  return Reach::Crossed;
+}
+
+std::optional<Field::Burst> Field::release(const std::function<Fruit()>& newFruit) {
+  const std::vector<int> chain = std::exchange(chain_, {});
+  if (chain.size() < 2) return std::nullopt;
+  Burst burst{Turn(board_, chain), {}};
+  score_ += burst.turn.score();
+  burst.falls = refill(board_, burst.turn.removedCells(), newFruit);
+  return burst;
 }
 
 }  // namespace sprout::fruit_link

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -73,6 +75,58 @@ class Turn {
   Board board;
   std::vector<int> removed;
   bool doublePoints = false;
+};
+
+// Where a fruit of the refill comes from and where it ends.
+struct Fall {
+  static constexpr int kAboveTheBoard = 0;  // a new fruit
+
+  int from;
+  int to;
+};
+// From the bottom up, each emptied cell takes the nearest fruit above it, or a new one from above the
+// board. Gives the falls in that order.
+std::vector<Fall> refill(Board& board, const std::vector<int>& emptied,
+                         const std::function<Fruit()>& newFruit);
+
+// What the finger did to the chain as it moved onto a fruit.
+enum class Reach {
+  Nothing,  // the fruit is the newest of the chain, or one that cannot join it
+  Added,    // a neighbour of the newest, of its type
+  Undone,   // back onto the one before the newest, which is newest again
+  Crossed,  // onto another fruit of the chain, which lets it go
+};
+
+// The board of one attempt, the chain that the child draws on it and the points of the turns so far.
+class Field {
+ public:
+  explicit Field(int level, const Board& board = {}) : board_(board), target(targetScoreOf(level)) {}
+
+  const Board& board() const { return board_; }
+  // Its cells, the newest last.
+  const std::vector<int>& chain() const { return chain_; }
+  int score() const { return score_; }
+  bool hasReachedTarget() const { return score_ >= target; }
+
+  // Starts a chain on a fruit, unless one is being drawn or the target has been reached.
+  bool begin(int cell);
+  Reach reach(int cell);
+  // The chain goes and scores nothing.
+  void cancel() { chain_.clear(); }
+
+  struct Burst {
+    Turn turn;
+    std::vector<Fall> falls;
+  };
+  // Letting go of a chain of two fruits or more removes it and what its special fruits take along, scores
+  // it and refills the board. A shorter chain just goes.
+  std::optional<Burst> release(const std::function<Fruit()>& newFruit);
+
+ private:
+  Board board_;
+  std::vector<int> chain_;
+  int score_ = 0;
+  int target;
 };
 
 }  // namespace sprout::fruit_link

@@ -28,8 +28,7 @@ ScenePtr GameSence23::createScene(int id) {
 }
 
 GameSence23::GameSence23(int id)
-    : GameScene({.game = 23, .timeLimit = 180, .playsOnUntilThePanel = true}, id),
-      targetScore(targetScoreOf(id)) {}
+    : GameScene({.game = 23, .timeLimit = 180, .playsOnUntilThePanel = true}, id), field_(id) {}
 
 Vec2 GameSence23::placeOf(int cell) {
   return perMille(125 * columnOf(cell), 75 * rowOf(cell));
@@ -41,8 +40,8 @@ bool GameSence23::build() {
   addTopBar(percent(50, 86));
   addTimeBar(89);
   addLevelCounter(percent(20, 82), look);
-  addCounter("game_target.png", percent(50, 82), targetScore, look);
-  scoreLabel = &addCounter("game_money.png", percent(80, 82), score, look);
+  addCounter("game_target.png", percent(50, 82), targetScoreOf(id), look);
+  scoreLabel = &addCounter("game_money.png", percent(80, 82), field_.score(), look);
   addBackButton(percent(90, 72));
   ready = false;
   gateInfoRun();
@@ -50,7 +49,7 @@ bool GameSence23::build() {
 }
 
 GameState GameSence23::onTimeUp() {
-  return score >= targetScore ? GameState::Won : GameState::Lost;
+  return field_.hasReachedTarget() ? GameState::Won : GameState::Lost;
 }
 
 // 第, the digits and 关, one picture's width apart.
@@ -81,17 +80,16 @@ void GameSence23::gateInfoRunCallBack() {
 // Fills the board, and play begins.
 void GameSence23::addItem() {
   playEffect("ef_ready_go.mp3");
-  const Board board = firstFill(id);
+  field_ = Field(id, firstFill(id));
   for (int cell = 1; cell <= kCells; ++cell) {
     addSprite(world, "game23_item_bg.png", placeOf(cell), {.scale = kFruitScale, .tag = cell});
-    fruitMap[cell] = &addFruit(board[cell], placeOf(cell), cell);
+    fruitMap[cell] = &addFruit(field_.board()[cell], placeOf(cell));
   }
-  ready = canLink = true;
+  ready = true;
 }
 
-Game23Fruit& GameSence23::addFruit(Fruit fruit, Vec2 position, int cell) {
-  return place(world, Game23Fruit::createtFruit(fruit), position,
-               {.scale = kFruitScale, .z = kFruitDepth, .tag = cell});
+Game23Fruit& GameSence23::addFruit(Fruit fruit, Vec2 position) {
+  return place(world, Game23Fruit::createtFruit(fruit), position, {.scale = kFruitScale, .z = kFruitDepth});
 }
 
 void GameSence23::onTouchBegan(const Touch& touch) {
@@ -106,25 +104,24 @@ void GameSence23::onTouchBegan(const Touch& touch) {
 }
 
 void GameSence23::onPlayTouchBegan(const Touch& touch) {
-  const Game23Fruit* fruit = fruitAt(touch.location);
-  if (!canLink || !fruit || !qiPaoList.empty()) return;
+  const int cell = fruitAt(touch.location);
+  if (!cell || !field_.begin(cell)) return;
   chainTouch = touch.id;
-  addQiPao(*fruit);
+  addQiPao(cell);
 }
 
 void GameSence23::onPlayTouchMoved(const Touch& touch) {
-  const Game23Fruit* fruit = fruitAt(touch.location);
-  if (qiPaoList.empty() || touch.id != chainTouch || !fruit) return;
-  const int newest = qiPaoList.back()->tag();
-  const auto chained = std::ranges::find(qiPaoList, fruit->tag(), &Sprite::tag);
-  if (chained == qiPaoList.end()) {
-    if (isNear(newest, fruit->tag()) && fruitMap[newest]->type == fruit->type) addQiPao(*fruit);
-  } else if (qiPaoList.end() - chained == 2) {  // back onto the fruit before the newest
-    playEffect("ef_unselected.mp3");
-    qiPaoList.back()->removeFromParent();
-    qiPaoList.pop_back();
-  } else if (fruit->tag() != newest) {
-    boon();
+  const int cell = fruitAt(touch.location);
+  if (touch.id != chainTouch || !cell) return;
+  switch (field_.reach(cell)) {
+    case Reach::Added: return addQiPao(cell);
+    case Reach::Undone:
+      playEffect("ef_unselected.mp3");
+      qiPaoList.back()->removeFromParent();
+      qiPaoList.pop_back();
+      return;
+    case Reach::Crossed: return boon();
+    case Reach::Nothing: return;
   }
 }
 
@@ -133,58 +130,50 @@ void GameSence23::onPlayTouchEnded(const Touch& touch) {
 }
 
 void GameSence23::onPlayTouchCancelled(const Touch& touch) {
-  if (touch.id == chainTouch) takeChain();
+  if (touch.id != chainTouch) return;
+  field_.cancel();
+  removeQiPao();
 }
 
-Game23Fruit* GameSence23::fruitAt(Vec2 point) const {
+// The cell whose fruit is under the point, wherever it is on its way; 0 for none.
+int GameSence23::fruitAt(Vec2 point) const {
   const auto found =
       std::ranges::find_if(fruitMap, [&](const Game23Fruit* fruit) { return isHit(fruit, point); });
-  return found == fruitMap.end() ? nullptr : *found;
+  return found == fruitMap.end() ? 0 : static_cast<int>(found - fruitMap.begin());
 }
 
 // The bubble marks the fruit's cell, where a fruit that is still falling will arrive.
-void GameSence23::addQiPao(const Game23Fruit& fruit) {
+void GameSence23::addQiPao(int cell) {
   playEffect("ef_selected.mp3");
-  qiPaoList.push_back(
-      &addSprite(world, "game23_qipao.png", placeOf(fruit.tag()), {.z = kBubbleDepth, .tag = fruit.tag()}));
+  qiPaoList.push_back(&addSprite(world, "game23_qipao.png", placeOf(cell), {.z = kBubbleDepth}));
 }
 
-// Removes the bubbles and returns their cells.
-std::vector<int> GameSence23::takeChain() {
-  std::vector<int> cells;
-  for (Sprite* bubble : std::exchange(qiPaoList, {})) {
-    cells.push_back(bubble->tag());
-    bubble->removeFromParent();
-  }
-  return cells;
+void GameSence23::removeQiPao() {
+  for (Sprite* bubble : std::exchange(qiPaoList, {})) bubble->removeFromParent();
 }
 
 void GameSence23::boon() {
-  const std::vector<int> chain = takeChain();
-  if (chain.size() < 2) return;
+  const std::optional<Field::Burst> burst = field_.release([this] { return makeNewFruit(id); });
+  removeQiPao();
+  if (!burst) return;
   playEffect("ef_xiaochu.mp3");
-  deleteSelectQiPaoAndFruit(chain);
+  deleteSelectQiPaoAndFruit(burst->turn);
+  addNewFruit(burst->falls);
 }
 
-void GameSence23::deleteSelectQiPaoAndFruit(const std::vector<int>& chain) {
-  Board board;
-  for (int cell = 1; cell <= kCells; ++cell) board[cell] = *fruitMap[cell];
-  const Turn turn(board, chain);
+void GameSence23::deleteSelectQiPaoAndFruit(const Turn& turn) {
   for (const int cell : turn.removedCells()) {
     runAnimOnce(world, "eff4_", 7, fruitMap[cell]->position(), 1, 0.15);
     std::exchange(fruitMap[cell], nullptr)->removeFromParent();
     playPointAnimam(placeOf(cell), turn.pointsPerFruit());
   }
   if (turn.turnTier() > 0) playTiShiAnimam(percent(50, 35), turn.turnTier());
-  score += turn.score();
   updatePointLabel();
-  if (score >= targetScore) {
+  if (field_.hasReachedTarget()) {
     playTiShiAnimam(percent(50, 60), kTargetTier);
     playEffect("ef_pass.mp3");
     decide(GameState::Won);
-    canLink = false;
   }
-  addNewFruit();
 }
 
 void GameSence23::playPointAnimam(Vec2 from, int points) {
@@ -198,30 +187,18 @@ void GameSence23::playTiShiAnimam(Vec2 position, int tier) {
 }
 
 void GameSence23::updatePointLabel() {
-  scoreLabel->setText(std::to_string(score));
+  scoreLabel->setText(std::to_string(field_.score()));
 }
 
-// From the bottom up, each gap takes the nearest fruit above it, or a new one from above the board.
-void GameSence23::addNewFruit() {
-  for (int cell = 1; cell <= kCells; ++cell) {
-    if (fruitMap[cell]) continue;
-    Game23Fruit* fruit = findUpFruit(cell);
-    if (fruit) {
-      fruitMap[fruit->tag()] = nullptr;
-    } else {
-      fruit = &addFruit(makeNewFruit(id), {placeOf(cell).x, kDropFromY}, cell);
-    }
-    fruitMap[cell] = fruit;
-    fruit->setTag(cell);
-    fruit->runAction(moveTo(kFallSeconds, placeOf(cell)));
+// Each fruit of the board moves to its new cell, and each new one drops in from above the board.
+void GameSence23::addNewFruit(const std::vector<Fall>& falls) {
+  for (const auto [from, to] : falls) {
+    Game23Fruit* fruit = from == Fall::kAboveTheBoard
+                             ? &addFruit(field_.board()[to], {placeOf(to).x, kDropFromY})
+                             : std::exchange(fruitMap[from], nullptr);
+    fruitMap[to] = fruit;
+    fruit->runAction(moveTo(kFallSeconds, placeOf(to)));
   }
-}
-
-Game23Fruit* GameSence23::findUpFruit(int cell) const {
-  for (int above = cell + kColumns; above <= kCells; above += kColumns) {
-    if (fruitMap[above]) return fruitMap[above];
-  }
-  return nullptr;
 }
 
 LevelSelectValues GameSence23::levelSelect() {

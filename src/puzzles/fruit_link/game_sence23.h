@@ -14,6 +14,7 @@ class GameSence23 : public GameScene {
   explicit GameSence23(int id);
 
   static Vec2 placeOf(int cell);
+  const fruit_link::Field& field() const { return field_; }
 
  private:
   bool build() override;
@@ -31,29 +32,26 @@ class GameSence23 : public GameScene {
   void addItem();
 
   // The chain.
-  Game23Fruit* fruitAt(Vec2 point) const;
-  void addQiPao(const Game23Fruit& fruit);
-  std::vector<int> takeChain();
+  int fruitAt(Vec2 point) const;
+  void addQiPao(int cell);
+  void removeQiPao();
   void boon();
 
   // A turn.
-  void deleteSelectQiPaoAndFruit(const std::vector<int>& chain);
+  void deleteSelectQiPaoAndFruit(const fruit_link::Turn& turn);
   void playPointAnimam(Vec2 from, int points);
   void playTiShiAnimam(Vec2 position, int tier);
   void updatePointLabel();
-  void addNewFruit();
-  Game23Fruit* findUpFruit(int cell) const;
-  Game23Fruit& addFruit(fruit_link::Fruit fruit, Vec2 position, int cell);
+  void addNewFruit(const std::vector<fruit_link::Fall>& falls);
+  Game23Fruit& addFruit(fruit_link::Fruit fruit, Vec2 position);
 
-  const int targetScore;
-  int score = 0;
-  bool canLink = false;
+  fruit_link::Field field_;
   Label* scoreLabel = nullptr;
   Sprite* tipSprite = nullptr;
+  // The picture of each cell's fruit, which may still be falling to it.
   std::array<Game23Fruit*, fruit_link::kCells + 1> fruitMap{};
-  std::vector<Sprite*>
-      qiPaoList;           // a bubble on each fruit of the chain, tagged with its cell; the newest last
-  TouchId chainTouch = 0;  // the finger that began the chain
+  std::vector<Sprite*> qiPaoList;  // a bubble on each fruit of the chain, in its order
+  TouchId chainTouch = 0;          // the finger that began the chain
 };
 
 }  // namespace sprout

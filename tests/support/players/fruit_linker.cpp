@@ -30,9 +30,7 @@ void FruitLinker::start() {
 }
 
 Board FruitLinker::board() const {
-  Board board;
-  for (const Game23Fruit* fruit : app_.all<Game23Fruit>()) board.at(fruit->tag()) = *fruit;
-  return board;
+  return app_.screen<GameSence23>().field().board();
 }
 
 std::vector<int> FruitLinker::bestChain() const {

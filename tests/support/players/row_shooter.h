@@ -7,11 +7,13 @@
 
 namespace sprout {
 
-// The hidden block of the lowest row that has one, or null. Its tag is its colour.
-inline const Node* lowestGap(Driver& app) {
-  const Node* lowest = nullptr;
+// The gap of the lowest row that has one, or null: a hidden block, of the colour of its row.
+inline const Sprite* lowestGap(Driver& app) {
+  const Sprite* lowest = nullptr;
   app.screen().forEachNode([&](Node& node) {
-    if (!node.isVisible() && (!lowest || node.position().y < lowest->position().y)) lowest = &node;
+    const auto* block = dynamic_cast<const Sprite*>(&node);
+    if (!block || block->isVisible()) return;
+    if (!lowest || block->position().y < lowest->position().y) lowest = block;
   });
   return lowest;
 }
@@ -25,12 +27,11 @@ inline Vec2 colourBallUnder(const Node& block) {
 
 // One tap: on the ball while the colour is wrong, then on the fire button.
 inline void tapTowardsTheGap(Driver& app) {
-  const Node* gap = lowestGap(app);
+  const Sprite* gap = lowestGap(app);
   if (!gap) return;
-  const bool isLoaded =
-      std::ranges::any_of(app.sprites(numbered("game22_block", gap->tag())), [&](const Sprite* sprite) {
-        return sprite->position() == fireButtonUnder(*gap) && !sprite->hasActions();
-      });
+  const bool isLoaded = std::ranges::any_of(app.sprites(gap->image()), [&](const Sprite* sprite) {
+    return sprite->position() == fireButtonUnder(*gap) && !sprite->hasActions();
+  });
   app.tap(isLoaded ? fireButtonUnder(*gap) : colourBallUnder(*gap));
 }
 
