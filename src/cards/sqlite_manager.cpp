@@ -3,8 +3,10 @@
 #include <fmt/chrono.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "cards/date_utils.h"
@@ -61,7 +63,11 @@ bool SqliteManager::openOrCreateSqliteDatebase() {
 }
 
 bool SqliteManager::openWithTables() {
-  if (makeTables() || (isDamaged() && setAside() && makeTables())) return true;
+  if (makeTables()) return true;
+  if (isDamaged()) {
+    if (!setAside()) return false;
+    if (makeTables()) return true;
+  }
   reportProblem("cannot use the record store " + storePath().string() + ": " + failure());
   closeDataBase();
   return false;
@@ -90,7 +96,11 @@ bool SqliteManager::setAside() {
   closeDataBase();
   const std::string store = storePath().string();
   const std::string aside = damagedName();
-  if (std::rename(store.c_str(), aside.c_str()) != 0) return false;
+  if (std::rename(store.c_str(), aside.c_str()) != 0) {
+    reportProblem("the record store " + store +
+                  " is damaged, and cannot be set aside: " + std::strerror(errno));
+    return false;
+  }
   reportProblem("the record store " + store + " is damaged: it is kept as " + aside +
                 ", and a fresh one is used");
   return true;
