@@ -7,12 +7,8 @@
 namespace sprout {
 
 void Game67GateSence::init() {
-  if (SqliteManager store; store.openOrCreateSqliteDatebase()) {
-    // Both are refused once the tables exist.
-    store.createTable_record();
-    store.createTable_font();
-    store.closeDataBase();
-  }
+  // A damaged store is set aside here, before the child writes anything.
+  if (SqliteManager store; store.openWithTables()) store.closeDataBase();
   CardScreen::init();
 }
 

@@ -1,13 +1,36 @@
 #include "cards/sqlite_manager.h"
 
+#include <fmt/chrono.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
+#include "cards/date_utils.h"
 #include "engine/engine.h"
+#include "engine/problems.h"
 
 namespace sprout {
 namespace {
+
+Path storePath() {
+  return files().writableFolder / "user_record.db3";
+}
+
+// Named for when the damage was found, and never the name of an earlier one.
+std::string damagedName() {
+  const auto now = static_cast<std::time_t>(DateUtils::getMillSecond());
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string name = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", storePath().string(), local);
+  std::string free = name;
+  std::error_code error;
+  for (int copy = 2; std::filesystem::exists(free, error); ++copy) free = fmt::format("{}-{}", name, copy);
+  return free;
+}
 
 bool bindValue(sqlite3_stmt* statement, int place, int value) {
   return sqlite3_bind_int(statement, place, value) == SQLITE_OK;
@@ -32,12 +55,59 @@ bool execute(sqlite3* connection, const char* sql, const auto&... values) {
 bool SqliteManager::openOrCreateSqliteDatebase() {
   closeDataBase();
   sqlite3* opened = nullptr;
-  const bool isOpen =
-      sqlite3_open((files().writableFolder / "user_record.db3").c_str(), &opened) == SQLITE_OK;
+  openResult = sqlite3_open(storePath().c_str(), &opened);
   // SQLite hands out a handle even when it fails.
   connection = {opened, [](sqlite3* done) { sqlite3_close(done); }};
-  if (!isOpen) closeDataBase();
-  return isOpen;
+  if (openResult != SQLITE_OK) closeDataBase();
+  return openResult == SQLITE_OK;
+}
+
+bool SqliteManager::openWithTables() {
+  if (makeTables()) return true;
+  if (isDamaged()) {
+    if (!setAside()) return false;
+    if (makeTables()) return true;
+  }
+  reportProblem("cannot use the record store " + storePath().string() + ": " + failure());
+  closeDataBase();
+  return false;
+}
+
+// Usable when both tables answer for all their columns.
+bool SqliteManager::makeTables() {
+  if (!openOrCreateSqliteDatebase()) return false;
+  // A table that exists already refuses the statement as an error in it; the disk may refuse it otherwise.
+  const auto isThere = [this](bool made) {
+    return made || sqlite3_errcode(connection.get()) == SQLITE_ERROR;
+  };
+  return isThere(createTable_record()) && isThere(createTable_font()) &&
+         execute(connection.get(), "select id,record_name,type_id from t_record limit 0") &&
+         execute(connection.get(), "select id,record_id,font_index,file_path from t_font limit 0");
+}
+
+// Not a database, or one that is damaged or holds other tables under our names: no fault of the disk.
+bool SqliteManager::isDamaged() const {
+  if (!connection) return false;
+  const int result = sqlite3_errcode(connection.get());
+  return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+}
+
+bool SqliteManager::setAside() {
+  closeDataBase();
+  const std::string store = storePath().string();
+  const std::string aside = damagedName();
+  if (std::rename(store.c_str(), aside.c_str()) != 0) {
+    reportProblem("the record store " + store +
+                  " is damaged, and cannot be set aside: " + std::strerror(errno));
+    return false;
+  }
+  reportProblem("the record store " + store + " is damaged: it is kept as " + aside +
+                ", and a fresh one is used");
+  return true;
+}
+
+std::string SqliteManager::failure() const {
+  return connection ? sqlite3_errmsg(connection.get()) : sqlite3_errstr(openResult);
 }
 
 bool SqliteManager::createTable_record() {
@@ -70,6 +140,16 @@ int SqliteManager::getRecordLastId() {
 
 bool SqliteManager::insertFont(int recordId, int fontIndex, const std::string& imagePath) {
   return execute(connection.get(), "insert into t_font values(NULL,?,?,?)", recordId, fontIndex, imagePath);
+}
+
+bool SqliteManager::inOneTransaction(const std::function<bool()>& work) {
+  if (execute(connection.get(), "begin immediate") && work() && execute(connection.get(), "commit"))
+    return true;
+  const std::string why = failure();
+  // Refused where nothing was begun, or where SQLite has rolled back by itself.
+  execute(connection.get(), "rollback");
+  reportProblem("cannot store in the record store " + storePath().string() + ": " + why);
+  return false;
 }
 
 SqliteManager::Rows SqliteManager::searchData(const std::string& statement) {

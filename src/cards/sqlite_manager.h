@@ -1,7 +1,9 @@
 // The record store. A practice run is a row of t_record, and each character ("font") written in it is a row
-// of t_font that points to its image. Failures show in the return values only.
+// of t_font that points to its image. Failures show in the return values; those that lose the child's writing
+// are also reported.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +26,10 @@ class SqliteManager {
 
   bool openOrCreateSqliteDatebase();
   void closeDataBase() { connection.reset(); }
+  // Opens the store with both its tables, made where they are missing. A file that is not a database, or
+  // whose tables cannot be made in it, is set aside under a name that says so, and a fresh store is made.
+  // False, reported, when no store can be used.
+  bool openWithTables();
 
   // False also when the table exists already.
   bool createTable_record();
@@ -33,12 +39,20 @@ class SqliteManager {
   // The id of the record just inserted through this connection, or `kNoRecord`.
   int getRecordLastId();
   bool insertFont(int recordId, int fontIndex, const std::string& imagePath);
+  // Keeps all that `work` wrote, or nothing when it returns false or anything fails, which is reported.
+  bool inOneTransaction(const std::function<bool()>& work);
 
   // A statement that fails gives the rows found until then.
   Rows searchData(const std::string& statement);
 
  private:
+  bool makeTables();
+  bool isDamaged() const;
+  bool setAside();
+  std::string failure() const;
+
   Handle<sqlite3> connection;
+  int openResult = 0;
 };
 
 // SQLite's row callback: appends the row to the `SqliteManager::Rows` that `rows` points to.

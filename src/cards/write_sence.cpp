@@ -87,9 +87,15 @@ void Game67WriteSence::clearImage() {
   updateButtons();
 }
 
+// The character is kept before it is praised: a refusal leaves the ink for another try, and nothing behind.
 void Game67WriteSence::saveImage() {
   const Path path = freeImagePath();
   if (!renderTexture->saveToFile(path)) return playRefusalSound();
+  if (!storeCharacter(path)) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return playRefusalSound();
+  }
   onImageSaved(path);
   clearImage();
   playEffect("ef_right.mp3");
@@ -110,19 +116,24 @@ void Game67WriteSence::writeImageRunActionCallback(Node& writing) {
   runAnimOnce(*this, "o", kPuffFrames, writing.position(), 1, 0.1);
   writing.removeFromParent();
   isPuttingAway = false;
-  storeCharacter();
   changeToNext();
   updateButtons();
 }
 
-void Game67WriteSence::storeCharacter() {
-  if (!sqliteManager.openOrCreateSqliteDatebase()) return;
-  if (curFontNo == 1 && sqliteManager.insertRecord(genRecordNameStr(), SqliteManager::kHandwritingType)) {
-    writeRecordId = sqliteManager.getRecordLastId();
-  }
-  if (writeRecordId != SqliteManager::kNoRecord)
-    sqliteManager.insertFont(writeRecordId, curFontNo, savedImagePath);
+// The visit's record comes with its first character, in the same transaction.
+bool Game67WriteSence::storeCharacter(const Path& image) {
+  if (!sqliteManager.openWithTables()) return false;
+  int recordId = writeRecordId;
+  const bool isStored = sqliteManager.inOneTransaction([&] {
+    if (recordId == SqliteManager::kNoRecord &&
+        sqliteManager.insertRecord(genRecordNameStr(), SqliteManager::kHandwritingType)) {
+      recordId = sqliteManager.getRecordLastId();
+    }
+    return recordId != SqliteManager::kNoRecord && sqliteManager.insertFont(recordId, curFontNo, image);
+  });
   sqliteManager.closeDataBase();
+  if (isStored) writeRecordId = recordId;
+  return isStored;
 }
 
 std::string Game67WriteSence::genRecordNameStr() {
@@ -135,9 +146,10 @@ void Game67WriteSence::changeToNext() {
     return playWord();
   }
   canWrite = false;
-  if (writeRecordId != SqliteManager::kNoRecord) {
-    moveOnTo(Game67RecordDetail::createScene(writeRecordId), Transition::Fade);
-  }
+  // Without a record there is nothing to show, and nothing more to write here.
+  if (writeRecordId == SqliteManager::kNoRecord)
+    return moveOnTo(Game67GateSence::atStoredPage(), Transition::FadeDown);
+  moveOnTo(Game67RecordDetail::createScene(writeRecordId), Transition::Fade);
 }
 
 void Game67WriteSence::changeFont() {

@@ -1,5 +1,5 @@
 // Handwriting practice: the child copies 一 to 十 on a pad. Each character is saved as an image of the whole
-// canvas and as a row of the visit's record.
+// canvas and as a row of the visit's record, both at the tap on save.
 #pragma once
 
 #include "cards/sqlite_manager.h"
@@ -29,7 +29,7 @@ class Game67WriteSence : public Screen {
   void onImageSaved(const std::string& path);
   void writeImageRunAction(Sprite& writing);
   void writeImageRunActionCallback(Node& writing);
-  void storeCharacter();
+  bool storeCharacter(const Path& image);
   static std::string genRecordNameStr();
 
   void changeToNext();

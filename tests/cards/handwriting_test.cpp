@@ -1,4 +1,12 @@
+#include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include "cards/number_cards.h"
 #include "cards/record_screens.h"
@@ -171,62 +179,175 @@ TEST_F(Handwriting, AnImageThatCannotBeWrittenKeepsTheInkAndTheCharacter) {
   EXPECT_THAT(column("font_index", "t_font"), ElementsAre("1"));
 }
 
-// A store that opens but cannot be used: a file of rubbish, or a database whose journal cannot be made.
-struct UnusableStore {
+// What is in the way of storing, made before the save and taken away after it (where it can be).
+struct StoreFailure {
   const char* name;
-  void (*spoil)(const Path& database);
+  void (*spoil)(const Path& data);
+  void (*mend)(const Path& data);
+  const char* said;  // part of the one line that says what went wrong, or nothing where all is well
+  bool isKept;
 };
 
-void PrintTo(const UnusableStore& store, std::ostream* out) {
-  *out << store.name;
+void PrintTo(const StoreFailure& failure, std::ostream* out) {
+  *out << failure.name;
 }
 
-void fillWithRubbish(const Path& database) {
-  writeFileAtomically(database, std::string(5000, 'x'));
+Path storeIn(const Path& data) {
+  return data / "user_record.db3";
 }
 
-void blockTheJournal(const Path& database) {
-  SqliteManager store;
-  ASSERT_TRUE(store.openOrCreateSqliteDatebase() && store.insertRecord("earlier", 1));
-  store.closeDataBase();
-  std::filesystem::create_directory(database.string() + "-journal");
+std::string rubbish() {
+  std::mt19937 random(21);
+  std::string bytes(20'000, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
 }
 
-class AnUnusableStore : public Handwriting, public testing::WithParamInterface<UnusableStore> {};
+rlimit usualFileSize() {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  return usual;
+}
 
-TEST_P(AnUnusableStore, IsLeftAloneAndThePracticeEndsOnThePad) {
-  app.open("game67");
-  GetParam().spoil(database());
+// Root writes anywhere while it may override permissions; without that it meets them as anyone does.
+void overridePermissions(bool may) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, 2> capabilities{};
+  syscall(SYS_capget, &header, capabilities.data());
+  const unsigned override = 1u << CAP_DAC_OVERRIDE;
+  if (may && (capabilities[0].permitted & override)) capabilities[0].effective |= override;
+  if (!may) capabilities[0].effective &= ~override;
+  syscall(SYS_capset, &header, capabilities.data());
+}
+
+void leaveAsItIs(const Path&) {}
+
+// clang-format off
+const StoreFailure kStoreFailures[] = {
+    {"Rubbish", [](const Path& data) { writeFileAtomically(storeIn(data), rubbish()); }, leaveAsItIs,
+     "is damaged: it is kept as", true},
+    {"EmptyFile", [](const Path& data) { writeFileAtomically(storeIn(data), ""); }, leaveAsItIs, nullptr, true},
+    {"FolderInItsPlace",
+     [](const Path& data) { std::filesystem::remove(storeIn(data)); std::filesystem::create_directory(storeIn(data)); },
+     [](const Path& data) { std::filesystem::remove(storeIn(data)); },
+     "cannot use the record store", false},
+    {"JournalBlocked",
+     [](const Path& data) { std::filesystem::create_directory(storeIn(data).string() + "-journal"); },
+     [](const Path& data) { std::filesystem::remove(storeIn(data).string() + "-journal"); },
+     "cannot use the record store", false},
+    {"ReadOnlyFolder",
+     [](const Path& data) {
+       std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+       overridePermissions(false);
+     },
+     [](const Path& data) {
+       overridePermissions(true);
+       std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+     },
+     "cannot write", false},
+    // Room for a picture of 一, but not for the store's journal beside it.
+    {"FullDisk",
+     [](const Path&) {
+       std::signal(SIGXFSZ, SIG_IGN);
+       const rlimit full{8 * 1024, usualFileSize().rlim_max};
+       setrlimit(RLIMIT_FSIZE, &full);
+     },
+     [](const Path&) {
+       const rlimit usual{usualFileSize().rlim_max, usualFileSize().rlim_max};
+       setrlimit(RLIMIT_FSIZE, &usual);
+     },
+     "cannot store in the record store", false},
+};
+// clang-format on
+
+class AStoreFailure : public Handwriting, public testing::WithParamInterface<StoreFailure> {
+ protected:
+  std::vector<Path> pictures() {
+    std::vector<Path> found;
+    for (const auto& file : std::filesystem::directory_iterator(app.dataDir())) {
+      if (file.path().filename().string().starts_with("image_")) found.push_back(file);
+    }
+    return found;
+  }
+  std::vector<Path> setAside() {
+    std::vector<Path> found;
+    for (const auto& file : std::filesystem::directory_iterator(app.dataDir())) {
+      if (file.path().filename().string().starts_with("user_record.db3.damaged-")) found.push_back(file);
+    }
+    return found;
+  }
+  void TearDown() override {
+    GetParam().mend(app.dataDir());
+    Handwriting::TearDown();
+  }
+};
+
+// Praise comes only with a character that is kept; a refusal keeps the ink for another try and leaves
+// nothing.
+TEST_P(AStoreFailure, IsSaidOnceAndTheChildHearsOnlyOfWhatWasKept) {
+  const StoreFailure& failure = GetParam();
+  openPad();
+  failure.spoil(app.dataDir());
   const std::optional<std::string> spoilt = readFile(database());
-  tapAndSettle("game67_btn_write.png");
-  writeAndSave(app, 1, 9);
-  write(app, 10);
-  app.tap(kSave);
-  write(app, 2);  // ink from the last put-away must not become an eleventh character
-  app.advance(2);
-  ASSERT_TRUE(app.isOn<Game67WriteSence>());
-  EXPECT_THAT(soundsOfTap(kSave), IsEmpty());
   write(app, 1);
-  EXPECT_FALSE(isInked(app.screenshot(), kPadMiddle));
+  const std::vector<std::string> sounds = soundsOfTap(kSave);
+  failure.mend(app.dataDir());
+  using Lines = testing::Matcher<std::vector<std::string>>;
+  EXPECT_THAT(app.takeProblems(),
+              failure.said ? Lines(ElementsAre(HasSubstr(failure.said))) : Lines(IsEmpty()));
+  app.advance(2);
 
+  if (failure.isKept) {
+    EXPECT_THAT(sounds, ElementsAre("ef_btn.mp3", "ef_right.mp3"));
+    EXPECT_TRUE(app.shows("game67_objbh_2.png"));
+  } else {
+    EXPECT_THAT(sounds, ElementsAre("ef_btn.mp3", "ef_wrong.mp3"));
+    EXPECT_THAT(pictures(), IsEmpty()) << "a picture that nothing shows";
+    EXPECT_THAT(imagePaths(), IsEmpty()) << "half a record";
+    EXPECT_TRUE(app.shows("game67_objbh_1.png"));
+    EXPECT_TRUE(isInked(app.screenshot(), kPadMiddle));
+    EXPECT_THAT(soundsOfTap(kSave), ElementsAre("ef_btn.mp3", "ef_right.mp3"));
+    app.advance(2);
+  }
+  EXPECT_THAT(column("font_index", "t_font"), ElementsAre("1"));
+  EXPECT_THAT(imagePaths(), ElementsAre(pictures().at(0).string()));
+  if (failure.said && failure.isKept) {
+    ASSERT_THAT(setAside(), SizeIs(1));
+    EXPECT_TRUE(readFile(setAside()[0]) == spoilt) << "the damaged store is kept as it was";
+  } else {
+    EXPECT_THAT(setAside(), IsEmpty());
+  }
   tapAndSettle("game67write_btn_back.png");
   tapAndSettle("game67_btn_record.png");
-  EXPECT_FALSE(app.shows(kRecordItem));
-  EXPECT_EQ(readFile(database()), spoilt);
+  EXPECT_THAT(app.sprites(kRecordItem), SizeIs(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Handwriting, AnUnusableStore,
-                         testing::Values(UnusableStore{"Corrupt", fillWithRubbish},
-                                         UnusableStore{"Unwritable", blockTheJournal}),
+INSTANTIATE_TEST_SUITE_P(Handwriting, AStoreFailure, testing::ValuesIn(kStoreFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Handwriting, ADatabaseThatCannotBeOpenedStopsNothing) {
-  std::filesystem::create_directory(database());
-  openPad();
-  writeAndSave(app, 1, 1);
-  EXPECT_TRUE(app.shows("game67_objbh_2.png"));
+// Found on the way in, before the child writes, and set aside beside what was set aside before.
+TEST_F(Handwriting, ADamagedStoreIsSetAsideUnderAFreeNameAndAFreshOneIsUsedAtOnce) {
+  app.launch();
+  engine().setClock(Engine::WallTime(kSomeTime));
+  writeFileAtomically(database(), rubbish());
   openRecords();
-  EXPECT_FALSE(app.shows(kRecordItem));
+  ASSERT_THAT(app.takeProblems(), ElementsAre(HasSubstr("is damaged")));
+  const Path aside =
+      app.dataDir() / ("user_record.db3.damaged-" +
+                       fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time_t{1'700'000'000})));
+  EXPECT_TRUE(readFile(aside) == rubbish()) << "kept as it was";
+
+  writeFileAtomically(database(), "not a store either");
+  engine().setClock(Engine::WallTime(kSomeTime));
+  app.back();
+  app.settle();
+  EXPECT_THAT(app.takeProblems(),
+              ElementsAre(AllOf(HasSubstr(database().string()), HasSubstr(aside.string() + "-2"))));
+  EXPECT_TRUE(readFile(aside) == rubbish()) << "never overwritten";
+  EXPECT_EQ(readFile(aside.string() + "-2"), "not a store either");
+  tapAndSettle("game67_btn_write.png");
+  writeAndSave(app, 1, 1);
+  EXPECT_THAT(column("font_index", "t_font"), ElementsAre("1"));
 }
 
 TEST_F(Handwriting, AnImageThatIsGoneOrDamagedLeavesItsModel) {

@@ -11,6 +11,7 @@ namespace sprout {
 namespace {
 
 constexpr auto kProgress = "finishGateId_game31";
+constexpr auto kSave = "game67write_btn_save.png";
 
 class RealProgram : public AppTest {
  protected:
@@ -128,11 +129,35 @@ class KillingTheProgram : public RealProgram {
     solveTheLights();
   }
 
-  void writeACharacter() {
+  // The save button fades when a character is praised, and is lit while there is ink to save.
+  bool showsPraise(const Image& emptyPad) {
+    constexpr double kFaint = 0.95;
+    return window.likeness(emptyPad, app.boxOf(app.sprite(kSave))) > kFaint;
+  }
+
+  // Gives the pad as it looks before the ink, and again once the character is praised.
+  Image writeACharacter() {
     start("game67");
     follow("game67_btn_write.png");
+    const Image emptyPad = app.screenshot();
     window.stroke({percent(30, 30), percent(50, 33), percent(70, 30)});
-    window.click(app.centreOf(app.sprite("game67write_btn_save.png")));
+    EXPECT_TRUE(eventually([&] { return !showsPraise(emptyPad); }, 5)) << "the ink lights the save button";
+    window.click(app.centreOf(app.sprite(kSave)));
+    return emptyPad;
+  }
+
+  // Kills it once the praise shows, or after a while; true if it had praised the character by then.
+  bool killAfterASave(std::chrono::milliseconds delay) {
+    const Image emptyPad = writeACharacter();
+    if (delay == delay.zero()) {
+      eventually([&] { return showsPraise(emptyPad); }, 3);
+    } else {
+      std::this_thread::sleep_for(delay);
+    }
+    const bool isPraised = showsPraise(emptyPad);
+    window.program().signal(SIGKILL);
+    window.program().wait();
+    return isPraised;
   }
 
   // How many characters the program has stored; each must have its picture.
@@ -146,28 +171,40 @@ class KillingTheProgram : public RealProgram {
   }
 };
 
-// SPROUT_KILLS sets how often.
+// SPROUT_KILLS sets how often. A kill after a save comes as soon as the child hears the praise, or later.
 TEST_F(KillingTheProgram, LosesNothingThatWasStoredBefore) {
   winALevel();
   ASSERT_TRUE(eventually([&] { return storedByProgram(kProgress) == 1; }));
-  writeACharacter();
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // a reader now could lock the writer out
-  ASSERT_TRUE(eventually([&] { return storedCharacters() == 1; }));
+  const Image emptyPad = writeACharacter();
+  ASSERT_TRUE(
+      eventually([&] { return showsPraise(emptyPad); }));  // a reader before it could lock the writer out
+  ASSERT_EQ(storedCharacters(), 1u);
 
-  const std::array<std::string, 3> targets = {"settings.txt.new", ".png.new", "-journal"};
+  const std::string kPraise = "praise";
+  const std::array<std::string, 4> targets = {"settings.txt.new", ".png.new", "-journal", kPraise};
   const int kills = numberFromEnvironment("SPROUT_KILLS", targets.size());
   std::map<std::string, int> midWrite;
   for (int kill = 0; kill < kills; ++kill) {
     const int levels = storedByProgram(kProgress);
     const size_t characters = storedCharacters();
     const std::string& target = targets[kill % targets.size()];
+    const int round = kill / targets.size();
     for (const Path& draft : filesEndingIn(".new")) std::filesystem::remove(draft);
-    target == targets[0] ? winALevel() : writeACharacter();
-    midWrite[target] += killWhileItWrites(target, std::chrono::microseconds(kill / targets.size() % 4 * 700));
+    if (target == kPraise) {
+      constexpr int kLongerThanThePutAway = 1700;
+      const bool isPraised = killAfterASave(std::chrono::milliseconds(round * 173 % kLongerThanThePutAway));
+      midWrite[target] += isPraised;
+      if (isPraised) {
+        ASSERT_EQ(storedCharacters(), characters + 1) << "kill " << kill << " came after the praise";
+      }
+    } else {
+      target == targets[0] ? winALevel() : (void)writeACharacter();
+      midWrite[target] += killWhileItWrites(target, std::chrono::microseconds(round % 4 * 700));
+    }
     ASSERT_GE(storedByProgram(kProgress), levels) << "kill " << kill;
     ASSERT_GE(storedCharacters(), characters) << "kill " << kill;
   }
-  std::cout << "of " << kills << " kills, these came in the middle of a write:";
+  std::cout << "of " << kills << " kills, these came in the middle of a write or after a praise:";
   for (const auto& [target, count] : midWrite) std::cout << ' ' << count << " of a " << target;
   std::cout << '\n';
 }
