@@ -68,9 +68,9 @@ void GameSence21::onPlayTouchEnded(const Touch&) {
 }
 
 Actor& GameSence21::addBall(Vec2 position) {
-  const int kind = static_cast<int>(BallKind::Normal);
-  auto& ball = place(world, std::make_unique<Actor>(numbered("game21_ball_", kind)), position,
-                     {.z = kPieceDepth, .tag = kind});
+  const int number = field.addBall();
+  auto& ball =
+      place(world, std::make_unique<Actor>(ballImage(number)), position, {.z = kPieceDepth, .tag = number});
   physics.attach(ball, {.fixedRotation = true, .bullet = true}, Circle{kBallRadius},
                  {.group = kBall, .density = 0.5, .restitution = 1});
   return *ballList.emplace_back(&ball);
@@ -97,7 +97,10 @@ void GameSence21::updateBalls() {
     if (!ballLaunched) physics.teleport(*ball, {paddle->position().x, ball->position().y});
     ball->removed = ballLaunched && ball->position().y <= 0;
   }
-  physics.destroyRemoved(ballList, [](Actor&) { playEffect("ef_dead.mp3"); });
+  physics.destroyRemoved(ballList, [this](Actor& ball) {
+    field.loseBall(ball.tag());
+    playEffect("ef_dead.mp3");
+  });
 }
 
 // The further from the paddle's middle, the more the ball goes sideways; a short paddle steers more sharply.
@@ -134,7 +137,10 @@ void GameSence21::eatDj(ItemKind kind) {
     case ItemKind::Split: return ballSplit();
     case ItemKind::Life: ++lives; return updateLifeLabel();
     case ItemKind::Dead:
-      for (Actor* ball : ballList) physics.destroy(*ball);
+      for (Actor* ball : ballList) {
+        field.loseBall(ball->tag());
+        physics.destroy(*ball);
+      }
       return ballList.clear();
   }
 }
@@ -145,10 +151,12 @@ void GameSence21::changeSpeed(SpeedMode mode, float factor) {
 }
 
 void GameSence21::ballChangeBoomBall() {
-  for (Actor* ball : ballList) {
-    ball->setTag(static_cast<int>(BallKind::Boom));
-    ball->setImage(numbered("game21_ball_", ball->tag()));
-  }
+  field.armBalls();
+  for (Actor* ball : ballList) ball->setImage(ballImage(ball->tag()));
+}
+
+std::string GameSence21::ballImage(int ball) const {
+  return numbered("game21_ball_", static_cast<int>(field.ballKind(ball)));
 }
 
 void GameSence21::ballSplit() {
