@@ -11,6 +11,7 @@ using ball_and_bricks::BallKind;
 using ball_and_bricks::BlockKind;
 using ball_and_bricks::Field;
 using ball_and_bricks::Hit;
+using ball_and_bricks::ItemKind;
 using ball_and_bricks::kRows;
 
 constexpr auto kPlainBlock = BlockKind{1};
@@ -43,15 +44,26 @@ TEST(BallAndBricksRules, AHitDependsOnTheBallAndTheBlockAndABrokenBlockStopsOnly
 TEST(BallAndBricksRules, TheBoomItemArmsTheBallsInPlayAndNoLaterOne) {
   Field field;
   field.lay(7, kPlainBlock);
-  const int armed = field.addBall(), lost = field.addBall();
+  const int lost = field.addBall(), armed = field.addBall();
   field.armBalls();
   field.loseBall(lost);
   const int split = field.addBall();
-  EXPECT_NE(split, lost) << "a new ball has a number of its own";
+  EXPECT_NE(split, armed) << "a new ball takes no number still in play";
   EXPECT_EQ(field.ballKind(armed), BallKind::Boom);
   EXPECT_EQ(field.ballKind(split), BallKind::Normal);
   EXPECT_EQ(field.hit(split, 7), Hit::Break);
   EXPECT_EQ(field.hit(armed, 7), Hit::Explode) << "a boom ball still goes off on a broken block";
+}
+
+// The scene knows the falling items by these numbers alone, and they are caught in any order.
+TEST(BallAndBricksRules, AFallingItemKeepsItsKindUnderANumberThatNoOtherItemInPlayHas) {
+  Field field;
+  const int split = field.dropItem(ItemKind::Split), dead = field.dropItem(ItemKind::Dead);
+  field.loseItem(split);
+  const int life = field.dropItem(ItemKind::Life);
+  EXPECT_NE(life, dead);
+  EXPECT_EQ(field.itemKind(dead), ItemKind::Dead);
+  EXPECT_EQ(field.itemKind(life), ItemKind::Life);
 }
 
 // Cells run down each column: 1 is the top of the first, 40 its foot, 41 the top of the second.

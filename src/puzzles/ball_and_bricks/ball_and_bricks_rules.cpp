@@ -8,12 +8,17 @@ void Field::lay(int cell, BlockKind kind) {
 }
 
 int Field::addBall() {
-  balls[++ballsMade] = BallKind::Normal;
-  return ballsMade;
+  balls[++lastNumber] = BallKind::Normal;
+  return lastNumber;
 }
 
 void Field::armBalls() {
   for (auto& [ball, kind] : balls) kind = BallKind::Boom;
+}
+
+int Field::dropItem(ItemKind kind) {
+  items[++lastNumber] = kind;
+  return lastNumber;
 }
 
 Hit Field::hit(int ball, int cell) {

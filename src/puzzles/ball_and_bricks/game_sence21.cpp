@@ -108,10 +108,10 @@ void GameSence21::afterStep() {
   }
   if (Actor* item = std::exchange(caughtItem, nullptr)) {
     item->removed = true;
-    eatDj(static_cast<ItemKind>(item->tag()));
+    eatDj(field.itemKind(item->tag()));
   }
   for (Actor* item : items) item->removed |= item->boundingBox().maxY() < 0;
-  physics.destroyRemoved(items);
+  physics.destroyRemoved(items, [this](Actor& item) { field.loseItem(item.tag()); });
   ++tickCount;
 }
 

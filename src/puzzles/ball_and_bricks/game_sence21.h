@@ -20,7 +20,6 @@ class GameSence21 : public PhysicsScene {
  private:
   // Balls share a negative group, so they pass through each other.
   enum Group { kBall = -1, kPaddle = 2, kBlock = 3, kItem = 4, kWall = 5 };
-  enum class ItemKind { BoomBalls = 1, Life, Longer, Slow, Split, Dead, Fast, Shorter };
   enum class SpeedMode { Slow = 1, Normal = 2, Fast = 3 };
 
   static constexpr int kPieceDepth = 2;
@@ -56,9 +55,9 @@ class GameSence21 : public PhysicsScene {
   float upwardSpeed() const;
   void updateBalls();
   void bounceOffPaddle(const Contact& ballAndPaddle);
-  void addDj(ItemKind kind, Vec2 position);
+  void addDj(ball_and_bricks::ItemKind kind, Vec2 position);
   void catchItem(Actor& item);
-  void eatDj(ItemKind kind);
+  void eatDj(ball_and_bricks::ItemKind kind);
   void changeSpeed(SpeedMode mode, float factor);
   void ballChangeBoomBall();
   void ballSplit();
@@ -76,7 +75,7 @@ class GameSence21 : public PhysicsScene {
   Actor* paddle = nullptr;
   int paddleSize = 0;
   std::vector<Actor*> ballList;  // each tagged with its number in the field
-  std::vector<Actor*> items;
+  std::vector<Actor*> items;     // each tagged with its number in the field
   SpeedMode speedMode = SpeedMode::Normal;
   bool ballLaunched = false;
 

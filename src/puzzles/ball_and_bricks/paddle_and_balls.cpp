@@ -6,6 +6,8 @@
 namespace sprout {
 namespace {
 
+using ball_and_bricks::ItemKind;
+
 constexpr int kStartingPaddleSize = 3;
 constexpr int kLargestPaddleSize = 7;
 constexpr Size kPaddleUnit{40, 30};  // a paddle is its size times as wide
@@ -28,6 +30,10 @@ constexpr std::array<ItemLook, 8> kItems = {{
     {"game21_dj2_fast.png", "ef_djbed.mp3"},
     {"game21_dj2_small.png", "ef_djbed.mp3"},
 }};
+
+const ItemLook& lookOf(ItemKind kind) {
+  return kItems.at(static_cast<int>(kind) - 1);
+}
 
 }  // namespace
 
@@ -114,16 +120,15 @@ void GameSence21::bounceOffPaddle(const Contact& ballAndPaddle) {
 }
 
 void GameSence21::addDj(ItemKind kind, Vec2 position) {
-  const int number = static_cast<int>(kind);
-  auto& item = place(world, std::make_unique<Actor>(kItems.at(number - 1).image), position,
-                     {.scale = 0.333, .z = kPieceDepth, .tag = number});
+  auto& item = place(world, std::make_unique<Actor>(lookOf(kind).image), position,
+                     {.scale = 0.333, .z = kPieceDepth, .tag = field.dropItem(kind)});
   physics.attach(item, {.type = b2_dynamicBody, .fixedRotation = true, .bullet = true}, Box{kItemSize},
                  {.group = kItem, .density = 0.5, .sensor = true});
   items.push_back(&item);
 }
 
 void GameSence21::catchItem(Actor& item) {
-  playEffect(kItems.at(item.tag() - 1).sound);
+  playEffect(lookOf(field.itemKind(item.tag())).sound);
   caughtItem = &item;
 }
 
