@@ -1,6 +1,6 @@
 // Ball and bricks: the child slides a paddle to bounce balls into a picture made of blocks.
 // game_sence21.cpp holds the field and its blocks; paddle_and_balls.cpp the moving parts and the items;
-// ball_and_bricks_rules.h what the blocks and balls are and what a hit does to them.
+// ball_and_bricks_rules.h what the blocks, balls and items in play are, and what a hit does to a block.
 #pragma once
 
 #include <map>
