@@ -37,13 +37,12 @@ TEST(CarParkRules, ACarSlidesAlongItsLaneUntilAnotherOrTheEndStopsIt) {
   for (const auto& [car, spaces, slides, after] : kSlides) {
     EXPECT_EQ(park.slide(car, spaces), slides) << car << " by " << spaces;
     EXPECT_EQ(at(car), after) << car << " by " << spaces;
-    EXPECT_FALSE(park.isSolved());
   }
   EXPECT_TRUE(park.slide(car_park::kHero, -1));
-  EXPECT_TRUE(park.isSolved());
+  EXPECT_EQ(at(car_park::kHero), std::pair(4, 1));
 }
 
-TEST(CarParkRules, EveryLevelStandsOnItsSpacesAndIsWonByThePlayersSlides) {
+TEST(CarParkRules, EveryLevelStandsOnItsSpacesAndThePlayersSlidesClearTheHerosWay) {
   for (int level = 1; level <= 48; ++level) {
     SCOPED_TRACE(level);
     const CarParkLevel& table = *carParkLevel(level);
@@ -74,7 +73,7 @@ TEST(CarParkRules, EveryLevelStandsOnItsSpacesAndIsWonByThePlayersSlides) {
     ASSERT_TRUE(plan);
     for (const auto& [car, stop] : *plan) EXPECT_TRUE(park.slide(car, stop - stopOf(park.cars()[car])));
     EXPECT_TRUE(park.slide(car_park::kHero, -stopOf(park.cars()[car_park::kHero])));
-    EXPECT_TRUE(park.isSolved());
+    EXPECT_EQ(park.cars()[car_park::kHero].row, 1);
   }
 }
 
@@ -84,17 +83,26 @@ class CarPark : public AppTest {
   static constexpr Vec2 kHeroStart = perMille(556, 196);
   static constexpr Vec2 kOtherStart = perMille(612, 502);
   static constexpr float kSkin = 1.5;  // what the physics keeps between two bodies, at most
+  static constexpr float kExitFoot = percent(0, 60.375).y;  // a little below the top wall
 
   void SetUp() override { app.launch("game34:1"); }
   Sprite& hero() { return app.sprite("game34_car1.png"); }
   Sprite& other() { return app.sprite("game34_car10.png"); }
   GameState state() { return app.screen<GameScene>().state(); }
 
+  // The level is won when the hero meets the exit, and not before.
   void winLevel(int level) {
     SCOPED_TRACE(level);
     app.open(numbered("game34:", level, ""));
+    app.takeSounds();
     const std::vector<CarSlide> slides = planCarPark(app);
-    for (const CarSlide& slide : slides) driveCar(app, slide);
+    ASSERT_FALSE(slides.empty());
+    for (const CarSlide& slide : slides) {
+      EXPECT_EQ(state(), GameState::Playing);
+      driveCar(app, slide);
+    }
+    EXPECT_TRUE(app.heard("ef_clear.mp3"));
+    EXPECT_NEAR(hero().boundingBox().maxY(), kExitFoot, kSkin);
     app.advance(1);
     EXPECT_EQ(app.stored("finishGateId_game34"), level);
   }
@@ -121,6 +129,30 @@ TEST_F(CarPark, ACarFollowsTheFingerAlongItsLengthAndStaysWhereItIsLeft) {
 
   for (const Vec2 noCar : {perMille(556, 635), percent(15, 30), percent(80, 20)}) app.tap(noCar);
   EXPECT_THAT(app.takeSounds(), IsEmpty());
+}
+
+// The hero let go of a little short of the exit stands nearer the top space of its lane than any other,
+// as a child's release often leaves it: it has not won until it meets the exit, finger down or not.
+TEST_F(CarPark, OnlyTheHerosTouchOfTheExitWins) {
+  const std::vector<CarSlide> slides = planCarPark(app);
+  ASSERT_THAT(slides, SizeIs(2));
+  driveCar(app, slides[0]);
+  const float topSpace = perMille(0, (570 + 502) / 2).y, spacePitch = perMille(0, 68).y;
+  driveCar(app, {&hero(), {kHeroStart.x, topSpace - spacePitch / 3}});
+  app.advance(1);
+  ASSERT_LT(std::abs(hero().position().y - topSpace), spacePitch / 2);
+  EXPECT_LT(hero().boundingBox().maxY(), kExitFoot - 10);
+  EXPECT_FALSE(app.heard("ef_clear.mp3"));
+  EXPECT_EQ(state(), GameState::Playing);
+
+  app.press(hero().position());
+  app.moveTo(slides[1].to);
+  ASSERT_TRUE(app.advanceUntil([&] { return app.heard("ef_clear.mp3"); }, 1));
+  EXPECT_EQ(state(), GameState::Won);
+  EXPECT_NEAR(hero().boundingBox().maxY(), kExitFoot, kSkin);
+  app.release(slides[1].to);
+  app.advance(1);
+  EXPECT_EQ(app.stored("finishGateId_game34"), 1);
 }
 
 TEST_F(CarPark, WallsAndCarsStopTheHardestPull) {

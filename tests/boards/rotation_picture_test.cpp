@@ -79,6 +79,38 @@ TEST(RotationRules, ATurnTakesItsLineRoundByOnePlaceThroughChangesThatTheBlocksC
   }
 }
 
+// The cross board's top row and left column tell each arrow's line apart from the others.
+TEST(RotationRules, AnArrowTurnsTheChosenBlocksLineUntilAnotherBlockIsChosen) {
+  using enum rotation_picture::Arrow;
+  Board board = crossBoard();
+  EXPECT_THAT(board.turn(Left), IsEmpty()) << "no block is chosen yet";
+  EXPECT_EQ(board.current(), crossBoard().current());
+
+  board.choose(kRotationGrid.cellAt(1, 1));
+  const struct {
+    rotation_picture::Arrow arrow;
+    const char* topRow;
+    const char* leftColumn;
+  } kPresses[] = {
+      {Left, "123456780", "112345678"},  {Left, "234567801", "212345678"},
+      {Right, "123456780", "112345678"}, {Up, "123456780", "123456781"},  // its block has moved on
+      {Down, "123456780", "112345678"},  {Down, "823456780", "811234567"},
+  };
+  for (const auto& [arrow, topRow, leftColumn] : kPresses) {
+    EXPECT_THAT(board.turn(arrow), SizeIs(kSide - 1));
+    EXPECT_EQ(rowsOf(board.current())[0], topRow);
+    EXPECT_EQ(columnOf(board.current(), 1), leftColumn);
+  }
+
+  board = crossBoard();
+  board.choose(kRotationGrid.cellAt(3, 9));
+  board.turn(Left);  // its 2 to the end of row 3
+  EXPECT_EQ(rowsOf(board.current())[2], "000000002");
+  board.turn(Down);  // and then down column 9, behind the 8 of row 1
+  EXPECT_EQ(columnOf(board.current(), 9), "080200000");
+  EXPECT_EQ(board.chosen(), kRotationGrid.cellAt(3, 9));
+}
+
 TEST(RotationRules, TheBoardIsWonWhenItsValuesEqualThePicture) {
   Board board = crossBoard();
   EXPECT_TRUE(board.isGameWin());

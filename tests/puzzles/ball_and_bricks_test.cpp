@@ -1,10 +1,121 @@
 #include "frame/actor.h"
 #include "frame/game_scene.h"
+#include "puzzles/ball_and_bricks/ball_and_bricks_rules.h"
 #include "support/app_test.h"
 #include "support/players/paddler.h"
 
 namespace sprout {
 namespace {
+
+using ball_and_bricks::BallKind;
+using ball_and_bricks::BlockKind;
+using ball_and_bricks::Field;
+using ball_and_bricks::Hit;
+using ball_and_bricks::ItemKind;
+using ball_and_bricks::kRows;
+
+constexpr auto kPlainBlock = BlockKind{1};
+
+TEST(BallAndBricksRules, AHitDependsOnTheBallAndTheBlockAndABrokenBlockStopsOnlyANormalBall) {
+  const struct {
+    BlockKind block;
+    BallKind ball;
+    Hit first, second;  // of two balls of that kind in one step
+  } kCases[] = {
+      {kPlainBlock, BallKind::Normal, Hit::Break, Hit::Nothing},
+      {BlockKind::LastPlain, BallKind::Normal, Hit::Break, Hit::Nothing},
+      {BlockKind::Wood, BallKind::Normal, Hit::Soften, Hit::Soften},
+      {BlockKind::Wall, BallKind::Normal, Hit::Bounce, Hit::Bounce},
+      {BlockKind::Boom, BallKind::Normal, Hit::Explode, Hit::Explode},
+      {kPlainBlock, BallKind::Boom, Hit::Explode, Hit::Explode},
+      {BlockKind::Wall, BallKind::Boom, Hit::Explode, Hit::Explode},
+      {BlockKind::Wood, BallKind::Boom, Hit::Explode, Hit::Explode},
+  };
+  for (const auto& [block, ball, first, second] : kCases) {
+    Field field;
+    field.lay(7, block);
+    const int one = field.addBall(), other = field.addBall();
+    if (ball == BallKind::Boom) field.armBalls();
+    EXPECT_EQ(field.hit(one, 7), first) << static_cast<int>(block) << " by " << static_cast<int>(ball);
+    EXPECT_EQ(field.hit(other, 7), second) << static_cast<int>(block) << " by " << static_cast<int>(ball);
+  }
+}
+
+TEST(BallAndBricksRules, TheBoomItemArmsTheBallsInPlayAndNoLaterOne) {
+  Field field;
+  field.lay(7, kPlainBlock);
+  const int lost = field.addBall(), armed = field.addBall();
+  field.armBalls();
+  field.loseBall(lost);
+  const int split = field.addBall();
+  EXPECT_NE(split, armed) << "a new ball takes no number still in play";
+  EXPECT_EQ(field.ballKind(armed), BallKind::Boom);
+  EXPECT_EQ(field.ballKind(split), BallKind::Normal);
+  EXPECT_EQ(field.hit(split, 7), Hit::Break);
+  EXPECT_EQ(field.hit(armed, 7), Hit::Explode) << "a boom ball still goes off on a broken block";
+}
+
+// The scene knows the falling items by these numbers alone, and they are caught in any order.
+TEST(BallAndBricksRules, AFallingItemKeepsItsKindUnderANumberThatNoOtherItemInPlayHas) {
+  Field field;
+  const int split = field.dropItem(ItemKind::Split), dead = field.dropItem(ItemKind::Dead);
+  field.loseItem(split);
+  const int life = field.dropItem(ItemKind::Life);
+  EXPECT_NE(life, dead);
+  EXPECT_EQ(field.itemKind(dead), ItemKind::Dead);
+  EXPECT_EQ(field.itemKind(life), ItemKind::Life);
+}
+
+// Cells run down each column: 1 is the top of the first, 40 its foot, 41 the top of the second.
+TEST(BallAndBricksRules, AnExplosionTakesTheBlocksAroundItsCellButNotAcrossTheEndOfAColumn) {
+  Field full;
+  for (int cell = 1; cell <= 15 * kRows; ++cell) full.lay(cell, kPlainBlock);
+  const struct {
+    int cell;
+    std::vector<int> taken;
+  } kCases[] = {
+      {100, {100, 60, 140, 99, 101}}, {81, {81, 41, 121, 82}}, {80, {80, 40, 120, 79}}, {1, {1, 41, 2}},
+      {600, {600, 560, 599}},         {561, {561, 521, 562}},
+  };
+  for (const auto& [cell, taken] : kCases) {
+    Field field = full;
+    EXPECT_EQ(field.explode(cell), taken) << cell;
+    EXPECT_THAT(field.explode(cell), IsEmpty()) << cell;
+  }
+
+  Field field;  // a wall goes too, a broken block and an empty cell are passed over
+  for (const auto& [cell, kind] :
+       {std::pair{100, BlockKind::Boom}, {60, BlockKind::Wall}, {140, kPlainBlock}, {99, BlockKind::Boom}}) {
+    field.lay(cell, kind);
+  }
+  ASSERT_EQ(field.hit(field.addBall(), 140), Hit::Break);
+  EXPECT_EQ(field.explode(100), std::vector({100, 60, 99}));
+  EXPECT_FALSE(field.isCleared()) << "the broken block is not yet removed";
+  field.remove(140);
+  EXPECT_TRUE(field.isCleared());
+}
+
+TEST(BallAndBricksRules, TheFieldIsClearedWhenEveryBlockButTheWallsHasBeenRemoved) {
+  Field field;
+  EXPECT_TRUE(field.isCleared()) << "a map with no block to count";
+  field.lay(1, BlockKind::Wall);
+  EXPECT_TRUE(field.isCleared());
+  field.lay(2, BlockKind::Wood);
+  field.lay(3, kPlainBlock);
+  const int ball = field.addBall();
+
+  ASSERT_EQ(field.hit(ball, 2), Hit::Soften);
+  field.soften(2, BlockKind{3});
+  EXPECT_EQ(field.at(2), BlockKind{3});
+  EXPECT_EQ(field.hit(ball, 2), Hit::Break);
+  field.remove(2);
+  EXPECT_FALSE(field.isCleared());
+  EXPECT_EQ(field.hit(ball, 3), Hit::Break);
+  EXPECT_FALSE(field.isCleared()) << "until it is removed";
+  field.remove(3);
+  EXPECT_TRUE(field.isCleared());
+  EXPECT_EQ(field.hit(ball, 1), Hit::Bounce) << "the wall stays";
+}
 
 class BallAndBricks : public AppTest {
  protected:

@@ -65,10 +65,6 @@ bool Park::slide(int car, int spaces) {
   return true;
 }
 
-bool Park::isSolved() const {
-  return !cars_.empty() && cars_[kHero].row == 1;
-}
-
 void Park::mark(const Car& car, int number) {
   const auto [columns, rows] = car.extent;
   for (int column = car.column; column < car.column + columns; ++column) {

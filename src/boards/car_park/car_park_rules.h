@@ -1,8 +1,9 @@
 // The rules of the car park, apart from its pictures and its physics: the spaces that the cars take up,
-// how far a car can slide along its lane, and when the hero's car has reached the exit.
+// and how far a car can slide along its lane.
 //
 // The physics lets a car stop anywhere, so a car park in play is not always on its spaces: this is the
-// car park of the level table, and of the slides from space to space that win it.
+// car park of the level table, and of the slides from space to space that clear the hero's way. The win
+// is the hero's car meeting the exit in the physics, which a car left between two spaces cannot fool.
 #pragma once
 
 #include <algorithm>
@@ -62,8 +63,6 @@ class Park {
   // Slides a car along its lane by some spaces: down or to the right, or up or to the left for fewer than
   // none. False, and nothing moves, if another car or the park's end is in the way.
   bool slide(int car, int spaces);
-  // The hero's car stands at the top of its lane, and the next pull takes it out.
-  bool isSolved() const;
 
  private:
   // Marks the car's spaces with a number: its own, or `kNoCar` as it leaves them.

@@ -55,7 +55,7 @@ void GameSence33::addBlock() {
 }
 
 void GameSence33::addDirectionBtn() {
-  using enum Arrow;
+  using enum rotation_picture::Arrow;
   for (const auto& [arrow, name] : {std::pair{Up, "up"}, {Down, "down"}, {Left, "left"}, {Right, "right"}}) {
     Sprite& button = addSprite(world, fmt::format("game33_direction_{}.png", name), {}, {.scale = 0.8});
     button.setVisible(false);
@@ -69,17 +69,13 @@ void GameSence33::onBoardTouch(Vec2 point) {
   touchBlocks(point);
 }
 
+// The arrows wait hidden until a block is chosen.
 void GameSence33::touchArrows(Vec2 point) {
+  if (!board.chosen()) return;
   for (const auto& [arrow, button] : directionBtnMap) {
-    if (!button->isVisible() || !button->contains(point)) continue;
+    if (!button->contains(point)) continue;
     playEffect("ef_gamebtn.mp3");
-    const int line = button->tag();
-    switch (arrow) {
-      case Arrow::Up: follow(board.oneColUp(line)); break;
-      case Arrow::Down: follow(board.oneColDown(line)); break;
-      case Arrow::Left: follow(board.oneRowLeft(line)); break;
-      case Arrow::Right: follow(board.oneRowRight(line)); break;
-    }
+    follow(board.turn(arrow));
     return finishMove();
   }
 }
@@ -92,24 +88,26 @@ void GameSence33::touchBlocks(Vec2 point) {
 
 void GameSence33::choose(int cell) {
   playEffect("ef_gamebtn.mp3");
+  board.choose(cell);
   blinkOnce(*blockSpriteMap.at(cell));
   for (const int other : getRowBlockExceptSelf(cell)) blinkOnce(*blockSpriteMap.at(other));
   for (const int other : getColBlockExceptSelf(cell)) blinkOnce(*blockSpriteMap.at(other));
-  showDirectionBtn(getRowNo(cell), getColNo(cell));
+  showDirectionBtn();
 }
 
-void GameSence33::showDirectionBtn(int row, int col) {
-  const auto show = [this](Arrow arrow, Vec2 position, int line) {
+// At the chosen block's row and column.
+void GameSence33::showDirectionBtn() {
+  using enum rotation_picture::Arrow;
+  const auto show = [this](rotation_picture::Arrow arrow, Vec2 position) {
     Sprite& button = *directionBtnMap.at(arrow);
     button.setVisible(true);
     button.setPosition(position);
-    button.setTag(line);
   };
-  const Vec2 crossing = blockSpriteMap.at(kRotationGrid.cellAt(row, col))->position();
-  show(Arrow::Up, {crossing.x, perMille(0, 565).y}, col);
-  show(Arrow::Down, {crossing.x, perMille(0, 35).y}, col);
-  show(Arrow::Left, {percent(7, 0).x, crossing.y}, row);
-  show(Arrow::Right, {percent(93, 0).x, crossing.y}, row);
+  const Vec2 crossing = blockSpriteMap.at(*board.chosen())->position();
+  show(Up, {crossing.x, perMille(0, 565).y});
+  show(Down, {crossing.x, perMille(0, 35).y});
+  show(Left, {percent(7, 0).x, crossing.y});
+  show(Right, {percent(93, 0).x, crossing.y});
 }
 
 void GameSence33::blinkOnce(Sprite& block) {

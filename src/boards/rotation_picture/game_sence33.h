@@ -17,8 +17,6 @@ class GameSence33 : public BoardScene {
   explicit GameSence33(int id);
 
  private:
-  enum class Arrow { Up = 1, Down, Left, Right };
-
   bool build() override;
   void initGateInfo(int id);
   void addBlock();
@@ -28,7 +26,7 @@ class GameSence33 : public BoardScene {
   void touchArrows(Vec2 point);
   void touchBlocks(Vec2 point);
   void choose(int cell);
-  void showDirectionBtn(int row, int col);
+  void showDirectionBtn();
   static void blinkOnce(Sprite& block);
   static void blinkOnceCallBack(Node& block) { block.setVisible(true); }
 
@@ -44,7 +42,7 @@ class GameSence33 : public BoardScene {
 
   rotation_picture::Board board;
   std::map<int, Sprite*> blockSpriteMap;
-  std::map<Arrow, Sprite*> directionBtnMap;  // tagged with the row or column that they turn
+  std::map<rotation_picture::Arrow, Sprite*> directionBtnMap;
 };
 
 }  // namespace sprout

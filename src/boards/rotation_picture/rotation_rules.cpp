@@ -10,6 +10,18 @@ constexpr int kSide = kRotationGrid.columns;
 Board::Board(RotationLevel level)
     : targetValueMap(std::move(level.target)), currentValueMap(std::move(level.start)) {}
 
+std::vector<Change> Board::turn(Arrow arrow) {
+  if (!chosenCell) return {};
+  const int row = kRotationGrid.rowOf(*chosenCell), col = kRotationGrid.columnOf(*chosenCell);
+  switch (arrow) {
+    case Arrow::Up: return oneColUp(col);
+    case Arrow::Down: return oneColDown(col);
+    case Arrow::Left: return oneRowLeft(row);
+    case Arrow::Right: return oneRowRight(row);
+  }
+  return {};
+}
+
 std::vector<Change> Board::oneColUp(int col) {
   return rotateLine(kRotationGrid.cellAt(1, col), kSide);
 }

@@ -8,7 +8,8 @@
 namespace sprout {
 namespace {
 
-constexpr int kRows = 40;
+using namespace ball_and_bricks;
+
 constexpr Size kCell(32, 20);  // of the map, in design pixels
 constexpr float kBlockScale = 0.5f;
 constexpr float kWallBoost = 2;  // upwards, so that a ball cannot go from side to side for ever
@@ -19,6 +20,10 @@ constexpr int kBoomBlockItemChance = 10;
 constexpr std::array kBlockImages = {
     "game21_block_1.png",      "game21_block_2.png",    "game21_block_3.png",   "game21_block_4.png",
     "game21_block_boom_1.png", "game21_block_wall.png", "game21_block_wood.png"};
+
+const char* imageOf(BlockKind kind) {
+  return kBlockImages.at(static_cast<int>(kind) - 1);
+}
 
 // The quicker a hit follows the one before, the more it earns.
 struct HitMoney {
@@ -62,18 +67,15 @@ bool GameSence21::build() {
 // Row 0 is at the top. Cells are numbered from 1, down each column, column after column.
 void GameSence21::makeB2bodyByTmxGid(int gid, int column, int row) {
   if (gid > std::ssize(kBlockImages)) return;
-  const auto kind = static_cast<BlockKind>(gid);
-  if (kind != BlockKind::Wall) ++blockTotal;
-  addBlock(kBlockImages[gid - 1], kind,
-           Rect(Vec2(column * kCell.width, (kRows - 1 - row) * kCell.height), kCell),
-           column * kRows + row + 1);
+  const int cell = column * kRows + row + 1;
+  field.lay(cell, static_cast<BlockKind>(gid));
+  addBlock(cell, Rect(Vec2(column * kCell.width, (kRows - 1 - row) * kCell.height), kCell));
 }
 
-void GameSence21::addBlock(const std::string& name, BlockKind kind, const Rect& area, int cell) {
-  auto& block =
-      place(world, std::make_unique<Block>(name), area.centre(), {.scale = kBlockScale, .z = kPieceDepth});
-  block.kind = kind;
-  block.cell = cell;
+void GameSence21::addBlock(int cell, const Rect& area) {
+  const BlockKind kind = field.at(cell);
+  auto& block = place(world, std::make_unique<Actor>(imageOf(kind)), area.centre(),
+                      {.scale = kBlockScale, .z = kPieceDepth, .tag = cell});
   if (kind == BlockKind::Boom) block.loopFrames(numberedFrames("game21_block_boom_", 3), 0.5);
   physics.attach(block, {}, Box{area.size()}, {.group = kBlock});
   cellBodies[cell] = &block;
@@ -97,25 +99,25 @@ void GameSence21::onTouchEnded(const Touch& touch) {
 }
 
 void GameSence21::afterStep() {
-  if (blocksCleared == blockTotal) winEvenAfterALoss();
+  if (field.isCleared()) winEvenAfterALoss();
   updateBalls();
-  for (Block* block : std::exchange(removeList, {})) removeBlock(*block);
-  for (Block* block : std::exchange(woodList, {})) woodBlockChangeNormalBlock(*block);
+  for (const int cell : std::exchange(removeList, {})) removeBlock(cell);
+  for (const int cell : std::exchange(woodList, {})) woodBlockChangeNormalBlock(cell);
   if (const auto cell = std::exchange(boomCell, {})) boon(*cell);
   if (const auto position = std::exchange(itemPosition, {})) {
     addDj(static_cast<ItemKind>(range_random(1, static_cast<int>(ItemKind::Shorter))), *position);
   }
   if (Actor* item = std::exchange(caughtItem, nullptr)) {
     item->removed = true;
-    eatDj(static_cast<ItemKind>(item->tag()));
+    eatDj(field.itemKind(item->tag()));
   }
   for (Actor* item : items) item->removed |= item->boundingBox().maxY() < 0;
-  physics.destroyRemoved(items);
+  physics.destroyRemoved(items, [this](Actor& item) { field.loseItem(item.tag()); });
   ++tickCount;
 }
 
 void GameSence21::onContact(const Contact& contact) {
-  if (const auto hit = contact.between(kBall, kBlock)) hitBlock(hit->a.actor(), hit->b.actor<Block>());
+  if (const auto hit = contact.between(kBall, kBlock)) hitBlock(hit->a.actor(), hit->b.actor());
   if (const auto hit = contact.between(kBall, kPaddle)) bounceOffPaddle(*hit);
   if (const auto hit = contact.between(kItem, kPaddle)) catchItem(hit->a.actor());
   if (const auto hit = contact.between(kBall, kWall)) {
@@ -125,55 +127,51 @@ void GameSence21::onContact(const Contact& contact) {
   }
 }
 
-void GameSence21::hitBlock(const Actor& ball, Block& block) {
-  const bool isBoomBall = static_cast<BallKind>(ball.tag()) == BallKind::Boom;
-  if (isBoomBall || block.kind == BlockKind::Boom) {
-    playEffect("ef_pboom.mp3");
-    boomCell = block.cell;
-    mayDropItem(block, isBoomBall ? kItemChance : kBoomBlockItemChance);
-  } else if (block.kind == BlockKind::Wood) {
-    playEffect("ef_pwood.mp3");
-    runAnimOnce(world, "o", 4, block.position(), 0.8, 0.15);
-    woodList.push_back(&block);
-  } else if (block.kind == BlockKind::Wall) {
-    playEffect("ef_pwall.mp3");
-  } else if (cellBodies.erase(block.cell)) {  // a second ball in the same step finds it gone
-    playEffect("ef_pblock.mp3");
-    mayDropItem(block, kItemChance);
-    playAddPointAnimam(block.position(), takeHitMoney());
-    removeList.push_back(&block);
+void GameSence21::hitBlock(const Actor& ball, const Actor& block) {
+  const int cell = block.tag();
+  switch (field.hit(ball.tag(), cell)) {
+    case Hit::Explode:
+      playEffect("ef_pboom.mp3");
+      boomCell = cell;
+      // A boom ball drops items no more often than a plain hit; a boom block that goes off, more often.
+      return mayDropItem(block,
+                         field.ballKind(ball.tag()) == BallKind::Boom ? kItemChance : kBoomBlockItemChance);
+    case Hit::Soften:
+      playEffect("ef_pwood.mp3");
+      runAnimOnce(world, "o", 4, block.position(), 0.8, 0.15);
+      return woodList.push_back(cell);
+    case Hit::Bounce: return playEffect("ef_pwall.mp3");
+    case Hit::Break:
+      playEffect("ef_pblock.mp3");
+      mayDropItem(block, kItemChance);
+      playAddPointAnimam(block.position(), takeHitMoney());
+      return removeList.push_back(cell);
+    case Hit::Nothing: return;
   }
 }
 
-void GameSence21::mayDropItem(const Block& block, int percentChance) {
+void GameSence21::mayDropItem(const Actor& block, int percentChance) {
   if (range_random(1, 100) <= percentChance) itemPosition = block.position();
 }
 
-void GameSence21::removeBlock(Block& block) {
-  if (block.kind != BlockKind::Wall) ++blocksCleared;
-  physics.destroy(block);
+void GameSence21::removeBlock(int cell) {
+  field.remove(cell);
+  physics.destroy(*cellBodies.extract(cell).mapped());
 }
 
-// Takes the cell's block and its four neighbours. A boom block among those does not go off itself.
 void GameSence21::boon(int cell) {
   const int amount = takeHitMoney();
-  std::vector<int> cells = {cell, cell - kRows, cell + kRows};
-  if ((cell - 1) % kRows != 0) cells.push_back(cell - 1);
-  if (cell % kRows != 0) cells.push_back(cell + 1);
-  for (const int each : cells) {
-    const auto entry = cellBodies.extract(each);
-    if (!entry) continue;
-    Block& block = *entry.mapped();
+  for (const int each : field.explode(cell)) {
+    Actor& block = *cellBodies.extract(each).mapped();
     runAnimOnce(world, "eff4_", 7, block.position(), 0.9, 0.15);
     playAddPointAnimam(block.position(), amount);
-    removeBlock(block);
+    physics.destroy(block);
   }
 }
 
-void GameSence21::woodBlockChangeNormalBlock(Block& block) {
-  const int gid = range_random(1, static_cast<int>(BlockKind::LastPlain));
-  block.kind = static_cast<BlockKind>(gid);
-  block.setImage(kBlockImages[gid - 1]);
+void GameSence21::woodBlockChangeNormalBlock(int cell) {
+  field.soften(cell, static_cast<BlockKind>(range_random(1, static_cast<int>(BlockKind::LastPlain))));
+  cellBodies.at(cell)->setImage(imageOf(field.at(cell)));
 }
 
 int GameSence21::takeHitMoney() {

@@ -1,10 +1,12 @@
 // Ball and bricks: the child slides a paddle to bounce balls into a picture made of blocks.
-// game_sence21.cpp holds the field and its blocks; paddle_and_balls.cpp the moving parts and the items.
+// game_sence21.cpp holds the field and its blocks; paddle_and_balls.cpp the moving parts and the items;
+// ball_and_bricks_rules.h what the blocks, balls and items in play are, and what a hit does to a block.
 #pragma once
 
 #include <map>
 
 #include "frame/physics_scene.h"
+#include "puzzles/ball_and_bricks/ball_and_bricks_rules.h"
 
 namespace sprout {
 
@@ -18,17 +20,7 @@ class GameSence21 : public PhysicsScene {
  private:
   // Balls share a negative group, so they pass through each other.
   enum Group { kBall = -1, kPaddle = 2, kBlock = 3, kItem = 4, kWall = 5 };
-  // GIDs 1 to 4 are plain blocks in four colours.
-  enum class BlockKind { LastPlain = 4, Boom = 5, Wall = 6, Wood = 7 };
-  enum class BallKind { Normal = 1, Boom = 2 };
-  enum class ItemKind { BoomBalls = 1, Life, Longer, Slow, Split, Dead, Fast, Shorter };
   enum class SpeedMode { Slow = 1, Normal = 2, Fast = 3 };
-
-  struct Block : Actor {
-    using Actor::Actor;
-    BlockKind kind{};
-    int cell = 0;  // from 1, down each column
-  };
 
   static constexpr int kPieceDepth = 2;
 
@@ -41,13 +33,14 @@ class GameSence21 : public PhysicsScene {
   void onPlayTouchEnded(const Touch& touch) override;
 
   void makeB2bodyByTmxGid(int gid, int column, int row);
-  void addBlock(const std::string& name, BlockKind kind, const Rect& area, int cell);
+  // A block shows the kind of its cell in the field, and its tag is the cell.
+  void addBlock(int cell, const Rect& area);
   void addWall(int type, Vec2 position);
-  void hitBlock(const Actor& ball, Block& block);
-  void mayDropItem(const Block& block, int percentChance);
-  void removeBlock(Block& block);
+  void hitBlock(const Actor& ball, const Actor& block);
+  void mayDropItem(const Actor& block, int percentChance);
+  void removeBlock(int cell);
   void boon(int cell);
-  void woodBlockChangeNormalBlock(Block& block);
+  void woodBlockChangeNormalBlock(int cell);
   int takeHitMoney();
   void playAddPointAnimam(Vec2 position, int amount);
   void updateMoneyLabel() { moneyLabel->setText(std::to_string(money)); }
@@ -62,17 +55,17 @@ class GameSence21 : public PhysicsScene {
   float upwardSpeed() const;
   void updateBalls();
   void bounceOffPaddle(const Contact& ballAndPaddle);
-  void addDj(ItemKind kind, Vec2 position);
+  void addDj(ball_and_bricks::ItemKind kind, Vec2 position);
   void catchItem(Actor& item);
-  void eatDj(ItemKind kind);
+  void eatDj(ball_and_bricks::ItemKind kind);
   void changeSpeed(SpeedMode mode, float factor);
   void ballChangeBoomBall();
   void ballSplit();
+  std::string ballImage(int ball) const;
 
-  std::map<int, Block*> cellBodies;
-  int blockTotal = 0;  // wall blocks do not count
-  int blocksCleared = 0;
-  int tickCount = 1;  // the tick under way, whose step reports the contacts
+  ball_and_bricks::Field field;
+  std::map<int, Actor*> cellBodies;  // the blocks by cell
+  int tickCount = 1;                 // the tick under way, whose step reports the contacts
   int lastHitTick = 0;
   int money = 0;
   int lives = 3;
@@ -81,14 +74,15 @@ class GameSence21 : public PhysicsScene {
 
   Actor* paddle = nullptr;
   int paddleSize = 0;
-  std::vector<Actor*> ballList;
-  std::vector<Actor*> items;
+  std::vector<Actor*> ballList;  // each tagged with its number in the field
+  std::vector<Actor*> items;     // each tagged with its number in the field
   SpeedMode speedMode = SpeedMode::Normal;
   bool ballLaunched = false;
 
-  // What the contacts of a step leave for the tick. Of two events of one kind, the last three keep the later.
-  std::vector<Block*> removeList;
-  std::vector<Block*> woodList;
+  // What the contacts of a step leave for the tick, by cell. Of two events of one kind, the last three keep
+  // the later.
+  std::vector<int> removeList;
+  std::vector<int> woodList;
   std::optional<int> boomCell;
   std::optional<Vec2> itemPosition;
   Actor* caughtItem = nullptr;

@@ -6,6 +6,8 @@
 namespace sprout {
 namespace {
 
+using ball_and_bricks::ItemKind;
+
 constexpr int kStartingPaddleSize = 3;
 constexpr int kLargestPaddleSize = 7;
 constexpr Size kPaddleUnit{40, 30};  // a paddle is its size times as wide
@@ -28,6 +30,10 @@ constexpr std::array<ItemLook, 8> kItems = {{
     {"game21_dj2_fast.png", "ef_djbed.mp3"},
     {"game21_dj2_small.png", "ef_djbed.mp3"},
 }};
+
+const ItemLook& lookOf(ItemKind kind) {
+  return kItems.at(static_cast<int>(kind) - 1);
+}
 
 }  // namespace
 
@@ -68,9 +74,9 @@ void GameSence21::onPlayTouchEnded(const Touch&) {
 }
 
 Actor& GameSence21::addBall(Vec2 position) {
-  const int kind = static_cast<int>(BallKind::Normal);
-  auto& ball = place(world, std::make_unique<Actor>(numbered("game21_ball_", kind)), position,
-                     {.z = kPieceDepth, .tag = kind});
+  const int number = field.addBall();
+  auto& ball =
+      place(world, std::make_unique<Actor>(ballImage(number)), position, {.z = kPieceDepth, .tag = number});
   physics.attach(ball, {.fixedRotation = true, .bullet = true}, Circle{kBallRadius},
                  {.group = kBall, .density = 0.5, .restitution = 1});
   return *ballList.emplace_back(&ball);
@@ -97,7 +103,10 @@ void GameSence21::updateBalls() {
     if (!ballLaunched) physics.teleport(*ball, {paddle->position().x, ball->position().y});
     ball->removed = ballLaunched && ball->position().y <= 0;
   }
-  physics.destroyRemoved(ballList, [](Actor&) { playEffect("ef_dead.mp3"); });
+  physics.destroyRemoved(ballList, [this](Actor& ball) {
+    field.loseBall(ball.tag());
+    playEffect("ef_dead.mp3");
+  });
 }
 
 // The further from the paddle's middle, the more the ball goes sideways; a short paddle steers more sharply.
@@ -111,16 +120,15 @@ void GameSence21::bounceOffPaddle(const Contact& ballAndPaddle) {
 }
 
 void GameSence21::addDj(ItemKind kind, Vec2 position) {
-  const int number = static_cast<int>(kind);
-  auto& item = place(world, std::make_unique<Actor>(kItems.at(number - 1).image), position,
-                     {.scale = 0.333, .z = kPieceDepth, .tag = number});
+  auto& item = place(world, std::make_unique<Actor>(lookOf(kind).image), position,
+                     {.scale = 0.333, .z = kPieceDepth, .tag = field.dropItem(kind)});
   physics.attach(item, {.type = b2_dynamicBody, .fixedRotation = true, .bullet = true}, Box{kItemSize},
                  {.group = kItem, .density = 0.5, .sensor = true});
   items.push_back(&item);
 }
 
 void GameSence21::catchItem(Actor& item) {
-  playEffect(kItems.at(item.tag() - 1).sound);
+  playEffect(lookOf(field.itemKind(item.tag())).sound);
   caughtItem = &item;
 }
 
@@ -134,7 +142,10 @@ void GameSence21::eatDj(ItemKind kind) {
     case ItemKind::Split: return ballSplit();
     case ItemKind::Life: ++lives; return updateLifeLabel();
     case ItemKind::Dead:
-      for (Actor* ball : ballList) physics.destroy(*ball);
+      for (Actor* ball : ballList) {
+        field.loseBall(ball->tag());
+        physics.destroy(*ball);
+      }
       return ballList.clear();
   }
 }
@@ -145,10 +156,12 @@ void GameSence21::changeSpeed(SpeedMode mode, float factor) {
 }
 
 void GameSence21::ballChangeBoomBall() {
-  for (Actor* ball : ballList) {
-    ball->setTag(static_cast<int>(BallKind::Boom));
-    ball->setImage(numbered("game21_ball_", ball->tag()));
-  }
+  field.armBalls();
+  for (Actor* ball : ballList) ball->setImage(ballImage(ball->tag()));
+}
+
+std::string GameSence21::ballImage(int ball) const {
+  return numbered("game21_ball_", static_cast<int>(field.ballKind(ball)));
 }
 
 void GameSence21::ballSplit() {
