@@ -1,5 +1,6 @@
 #include <random>
 
+#include "action/left_alone.h"
 #include "support/app_test.h"
 #include "support/players/ball_sorter.h"
 
@@ -96,6 +97,19 @@ TEST_F(BallSorting, EveryLevelIsBuiltFromItsTableAndCanBeWon) {
     }
     app.advance(1);
     EXPECT_EQ(app.stored("finishGateId_game35"), level);
+  }
+}
+
+// The balls pass the gaps by themselves, and come home together now and then.
+TEST_F(BallSorting, NoLevelIsWonByWatching) {
+  constexpr double kWatchedSeconds = 120;
+  constexpr unsigned kSeeds = 10;
+  for (int level = 1; level <= kLevels; ++level) {
+    for (app.seed = 1; app.seed <= kSeeds; ++app.seed) {
+      open(level);
+      EXPECT_TRUE(isStillPlayedWhenLeftAlone(app, kWatchedSeconds))
+          << "level " << level << ", seed " << app.seed;
+    }
   }
 }
 
