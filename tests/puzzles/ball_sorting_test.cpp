@@ -163,6 +163,20 @@ TEST_F(BallSorting, ASecondFingerDoesNotMakeTheBarsJump) {
   EXPECT_THAT(bar(0), IsAt(before + Vec2(10, 0)));
 }
 
+// For a second the level comes in over its level select, and takes no touches yet.
+TEST_F(BallSorting, ASlowDragThatBeganAsTheLevelCameInMovesTheBarsOnceItIsIn) {
+  app.open("game35");
+  app.settle();
+  app.tap(app.label("1"));
+  const Vec2 start(150, 200), meanwhile(180, 200), end(280, 200);
+  app.press(start);
+  app.slide(start, meanwhile, 0.3);
+  const Vec2 before = bar(0);
+  app.settle();
+  app.slide(meanwhile, end, 0.5);  // 5 px a frame
+  EXPECT_THAT(bar(0), IsAt(before + (end - meanwhile)));
+}
+
 TEST_F(BallSorting, EveryTenSecondsASluggishBallIsKickedAlongOneAxis) {
   const std::pair<Vec2, Vec2> cases[] = {
       {{1, 1}, {6, 1}}, {{-1.5, 4}, {6.5, 4}}, {{3, -0.5}, {3, 5.5}}, {{2.5, 2.5}, {2.5, 2.5}}};
