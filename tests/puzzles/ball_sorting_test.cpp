@@ -100,16 +100,20 @@ TEST_F(BallSorting, EveryLevelIsBuiltFromItsTableAndCanBeWon) {
   }
 }
 
-// The balls pass the gaps by themselves, and come home together now and then.
-TEST_F(BallSorting, NoLevelIsWonByWatching) {
+// The balls pass the gaps by themselves, and come home together now and then. A test a seed, so that
+// they run side by side.
+class BallSortingLeftAlone : public BallSorting, public testing::WithParamInterface<unsigned> {};
+
+INSTANTIATE_TEST_SUITE_P(TenSeeds, BallSortingLeftAlone, testing::Range(1u, 11u),
+                         testing::PrintToStringParamName());
+
+TEST_P(BallSortingLeftAlone, NoLevelIsWonByWatching) {
   constexpr double kWatchedSeconds = 120;
-  constexpr unsigned kSeeds = 10;
+  app.seed = GetParam();
   for (int level = 1; level <= kLevels; ++level) {
-    for (app.seed = 1; app.seed <= kSeeds; ++app.seed) {
-      open(level);
-      EXPECT_TRUE(isStillPlayedWhenLeftAlone(app, kWatchedSeconds))
-          << "level " << level << ", seed " << app.seed;
-    }
+    open(level);
+    EXPECT_TRUE(isStillPlayedWhenLeftAlone(app, kWatchedSeconds))
+        << "level " << level << ", seed " << app.seed;
   }
 }
 
