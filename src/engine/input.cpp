@@ -39,7 +39,10 @@ void InputRouter::forget(const Node& node) {
 
 void InputRouter::touchBegan(Finger finger) {
   touchCancelled(finger.id);  // in case the system lost its end
-  if (!scene_) return;
+  if (!scene_) {
+    waiting_[finger.id] = finger.point;
+    return;
+  }
   Track track{{finger.id, finger.point, finger.point, finger.point}, {}};
   Widget* widget = widgetAt(finger.point);
   if (widget && isHeld(*widget)) return;
@@ -56,8 +59,13 @@ void InputRouter::touchBegan(Finger finger) {
 void InputRouter::touchesMoved(std::span<const Finger> fingers) {
   std::vector<Track> moved;
   for (const Finger& finger : fingers) {
+    beginIfWaiting(finger.id);
     const auto found = tracks_.find(finger.id);
-    if (found == tracks_.end()) continue;
+    if (found == tracks_.end()) {
+      if (const auto waiting = waiting_.find(finger.id); waiting != waiting_.end())
+        waiting->second = finger.point;
+      continue;
+    }
     Touch& touch = found->second.touch;
     touch.previous = std::exchange(touch.location, finger.point);
     deliver(moved.emplace_back(found->second), &TouchListener::onTouchMoved);
@@ -72,6 +80,7 @@ void InputRouter::touchesMoved(std::span<const Finger> fingers) {
 }
 
 void InputRouter::touchEnded(Finger finger) {
+  waiting_.erase(finger.id);
   auto entry = tracks_.extract(finger.id);
   if (!entry) return;
   Touch& touch = entry.mapped().touch;
@@ -80,10 +89,12 @@ void InputRouter::touchEnded(Finger finger) {
 }
 
 void InputRouter::touchCancelled(TouchId id) {
+  waiting_.erase(id);
   if (auto entry = tracks_.extract(id)) deliver(entry.mapped(), &TouchListener::onTouchCancelled);
 }
 
 void InputRouter::cancelAllTouches() {
+  waiting_.clear();
   while (!tracks_.empty()) touchCancelled(tracks_.begin()->first);
 }
 
@@ -121,6 +132,17 @@ void InputRouter::setFocus(Widget* widget) {
   if (focus_) focus_->onFocusChanged(false);
   focus_ = widget;
   if (focus_) focus_->onFocusChanged(true);
+}
+
+// A finger that went down during a change of scene begins on the new scene when it first moves there, from
+// where it was: so a drag that began while the new scene came in still moves what it holds, and a finger
+// that only rests or taps meanwhile touches nothing.
+void InputRouter::beginIfWaiting(TouchId id) {
+  const auto waiting = waiting_.find(id);
+  if (!scene_ || waiting == waiting_.end()) return;
+  const Finger finger{id, waiting->second};
+  waiting_.erase(waiting);
+  touchBegan(finger);
 }
 
 // The track is a copy, and the scene is checked each time, because a handler may replace the scene.

@@ -69,7 +69,8 @@ class InputRouter {
     Vec2 point;
   };
 
-  // Forgets all touches and the focus. Without a scene, input is dropped.
+  // Forgets all touches and the focus. Without a scene, input is dropped, but for the fingers that go down
+  // meanwhile: each of them begins on the next scene when it first moves there.
   void setScene(Scene* scene);
   // Called when a node leaves the scene.
   void forget(const Node& node);
@@ -96,11 +97,13 @@ class InputRouter {
   Widget* widgetAt(Vec2 point) const;
   bool isHeld(const TouchListener& listener) const;
   void setFocus(Widget* widget);
+  void beginIfWaiting(TouchId id);
   void deliver(Track track, Handler handler);
 
   Scene* scene_ = nullptr;
   Widget* focus_ = nullptr;
   std::map<TouchId, Track> tracks_;
+  std::map<TouchId, Vec2> waiting_;  // fingers that went down while there was no scene, and where they are
 };
 
 }  // namespace sprout

@@ -15,9 +15,13 @@ struct ListeningLayer : Layer {
     log.push_back(fmt::format("{} together", touches.size()));
   }
   void onKeyReleased(Key) override { log.emplace_back("key"); }
-  void note(const char* phase, const Touch& touch) { log.push_back(fmt::format("{} {}", phase, touch.id)); }
+  void note(const char* phase, const Touch& touch) {
+    log.push_back(fmt::format("{} {}", phase, touch.id));
+    points.push_back(touch.location);
+  }
 
   std::vector<std::string> log;
+  std::vector<Vec2> points;  // of the touches in the log
 };
 
 class Input : public Stage {
@@ -49,6 +53,22 @@ TEST_F(Input, NothingArrivesDuringATransitionNorTheEndOfAnEarlierTouch) {
   app.release({10, 10}, 2);
   app.back();
   EXPECT_THAT(newLayer.log, ElementsAre("key"));
+}
+
+TEST_F(Input, AFingerThatWentDownDuringATransitionBeginsOnTheNewSceneWhenItMovesThere) {
+  auto next = std::make_unique<Scene>();
+  const auto& newLayer = next->add<ListeningLayer>();
+  director().replaceScene(std::move(next), Transition::Fade, 1);
+  app.press({10, 10}, 1);  // and rests
+  app.press({20, 20}, 2);
+  app.moveTo({25, 20}, 2);
+  app.tap(Vec2(50, 50));
+  app.settle();
+  app.moveTo({30, 20}, 2);
+  app.release({35, 20}, 2);
+  app.release({10, 10}, 1);
+  EXPECT_THAT(newLayer.log, ElementsAre("began 2", "moved 2", "1 together", "ended 2"));
+  EXPECT_THAT(newLayer.points, ElementsAre(IsAt({25, 20}), IsAt({30, 20}), IsAt({35, 20})));
 }
 
 TEST_F(Input, AButtonTakesItsTouchAndClicksOnlyWhenItEndsOnIt) {

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "action/left_alone.h"
 #include "support/app_test.h"
 #include "support/players/ball_sorter.h"
 
@@ -99,6 +100,23 @@ TEST_F(BallSorting, EveryLevelIsBuiltFromItsTableAndCanBeWon) {
   }
 }
 
+// The balls pass the gaps by themselves, and come home together now and then. A test a seed, so that
+// they run side by side.
+class BallSortingLeftAlone : public BallSorting, public testing::WithParamInterface<unsigned> {};
+
+INSTANTIATE_TEST_SUITE_P(TenSeeds, BallSortingLeftAlone, testing::Range(1u, 11u),
+                         testing::PrintToStringParamName());
+
+TEST_P(BallSortingLeftAlone, NoLevelIsWonByWatching) {
+  constexpr double kWatchedSeconds = 120;
+  app.seed = GetParam();
+  for (int level = 1; level <= kLevels; ++level) {
+    open(level);
+    EXPECT_TRUE(isStillPlayedWhenLeftAlone(app, kWatchedSeconds))
+        << "level " << level << ", seed " << app.seed;
+  }
+}
+
 TEST_F(BallSorting, NoBallLeavesTheBoxHoweverWildlyTheBarsAreSwung) {
   constexpr Rect kInside{7.5, 7.5, 465, 633};
   std::mt19937 random(1);
@@ -147,6 +165,20 @@ TEST_F(BallSorting, ASecondFingerDoesNotMakeTheBarsJump) {
   app.press({400, 500}, 1);
   app.moveTo({110, 200});
   EXPECT_THAT(bar(0), IsAt(before + Vec2(10, 0)));
+}
+
+// For a second the level comes in over its level select, and takes no touches yet.
+TEST_F(BallSorting, ASlowDragThatBeganAsTheLevelCameInMovesTheBarsOnceItIsIn) {
+  app.open("game35");
+  app.settle();
+  app.tap(app.label("1"));
+  const Vec2 start(150, 200), meanwhile(180, 200), end(280, 200);
+  app.press(start);
+  app.slide(start, meanwhile, 0.3);
+  const Vec2 before = bar(0);
+  app.settle();
+  app.slide(meanwhile, end, 0.5);  // 5 px a frame
+  EXPECT_THAT(bar(0), IsAt(before + (end - meanwhile)));
 }
 
 TEST_F(BallSorting, EveryTenSecondsASluggishBallIsKickedAlongOneAxis) {

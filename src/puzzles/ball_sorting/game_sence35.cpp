@@ -140,6 +140,7 @@ void GameSence35::onPlayTouchMoved(const Touch& touch) {
     const Vec2 step = type == BarType::Horizontal ? Vec2(moved.x, 0) : Vec2(0, moved.y);
     if (!permissions.allow(step)) return;
     physics.teleport(*actor, actor->position() + step);
+    hasMovedABar |= step != Vec2();
   }
 }
 
@@ -148,6 +149,7 @@ void GameSence35::onPlayStep() {
     sorting.moveBall(ball, ballSprites[ball]->position());
   }
   if (++tickCount % kTicksPerSortTest != 0 || !sorting.isSorted()) return;
+  if (!hasMovedABar) return;  // the balls came home by themselves
   playEffect("ef_clear.mp3");
   decide(GameState::Won);
 }

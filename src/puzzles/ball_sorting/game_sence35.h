@@ -39,6 +39,8 @@ class GameSence35 : public PhysicsScene {
 
   ball_sorting::Sorting sorting;
   int tickCount = 0;
+  // The balls pass the gaps by themselves, so a level counts as sorted only once the child has played.
+  bool hasMovedABar = false;
   std::vector<Actor*> ballSprites;
   std::vector<Sprite*> areaSprites;
   std::vector<MoveWall> moveWalls;
