@@ -17,11 +17,26 @@ class Store : public AppTest {
 };
 
 TEST_F(Store, ADamagedLineCostsThatLineOnly) {
-  writeFileAtomically(file, "a=1\n\xff\xfe\nb=99999999999\nc=3x\nd=-4");
-  const Settings loaded(file);
-  EXPECT_THAT((std::array{loaded.get("a"), loaded.get("b", 7), loaded.get("c", 7), loaded.get("d")}),
-              ElementsAre(1, 7, 7, -4));
+  writeFileAtomically(file, "a=1\n\xff\xfe\nb=99999999999\nc=3x\n=7\nd=-4");
+  Settings loaded(file);
+  EXPECT_THAT((std::array{loaded.get("a"), loaded.get("b", 7), loaded.get("c", 7), loaded.get("", 7),
+                          loaded.get("d")}),
+              ElementsAre(1, 7, 7, 7, -4));
   EXPECT_THAT(app.takeProblems(), SizeIs(1));
+  loaded.set("a", 2);
+  EXPECT_EQ(readFile(file), "a=2\nd=-4\n");
+}
+
+TEST_F(Store, WhatAKilledWriteLeftIsRemovedAtTheNextStart) {
+  const Path draft = file.string() + ".new";
+  app.store("kept", 1);
+  writeFileAtomically(draft, "kept=1\nhalf");
+  EXPECT_EQ(Settings(file).get("kept"), 1) << "a store that only reads leaves it to its writer";
+  EXPECT_TRUE(fileExists(draft));
+  app.startEngine();
+  EXPECT_FALSE(fileExists(draft));
+  EXPECT_EQ(settings().get("kept"), 1);
+  EXPECT_THAT(app.takeProblems(), IsEmpty());
 }
 
 TEST_F(Store, AFullDiskLeavesTheOldFileAndTheNextWriteCatchesUp) {

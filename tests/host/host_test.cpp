@@ -1,4 +1,8 @@
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <regex>
+#include <sstream>
 
 #include "host/desktop_host.h"
 #include "host/main_loop.h"
@@ -68,6 +72,39 @@ TEST(Program, SaysInOneLineThatAPictureIsDamaged) {
   program.signal(SIGTERM);
   EXPECT_EQ(program.output(), "sprout: cannot load the picture btn_exit.png\n");
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+}
+
+// A renamed file can come back as it was after a power cut, until its folder is synced too.
+TEST(Program, SyncsTheFolderOfAStoredValueAfterTheRename) {
+  const TemporaryFolder data, trace;
+  const Path calls = trace.path() / "calls";
+  Process program({"strace", "-f", "-qq", "--seccomp-bpf", "-e",
+                   "trace=openat,rename,renameat,renameat2,fsync", "-o", calls, "env", "-u",
+                   "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   Process::sprout(), "--assets", Driver::pack(), "--data-dir", data.path()});
+  ASSERT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }));
+  std::istringstream lines(readFile(calls).value());
+  std::string line;
+  std::getline(lines, line);
+  kill(std::stoi(line), SIGTERM);  // the program, which strace started
+  EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+
+  lines.str(readFile(calls).value());
+  const std::regex renamed(R"(rename.*settings\.txt\.new", .*settings\.txt"\) = 0)");
+  const std::regex folderOpened(
+      fmt::format(R"(openat\(AT_FDCWD, "{}", O_RDONLY.*O_DIRECTORY.*\) = (\d+))", data.path().string()));
+  std::smatch match;
+  std::string folder;
+  enum { Writing, Renamed, FolderOpened, Synced } step = Writing;
+  while (step != Synced && std::getline(lines, line)) {
+    if (step == Writing && std::regex_search(line, renamed)) step = Renamed;
+    if (step == Renamed && std::regex_search(line, match, folderOpened)) {
+      folder = match[1];
+      step = FolderOpened;
+    }
+    if (step == FolderOpened && line.find("fsync(" + folder) != line.npos) step = Synced;
+  }
+  EXPECT_EQ(step, Synced) << "reached only: 0 the write, 1 the rename, 2 the folder opened";
 }
 
 class Desktop : public AppTest {};
