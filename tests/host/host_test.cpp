@@ -6,6 +6,7 @@
 
 #include "host/desktop_host.h"
 #include "host/main_loop.h"
+#include "shell/app_launcher.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
 #include "support/app_test.h"
@@ -13,6 +14,31 @@
 
 namespace sprout {
 namespace {
+
+// The pack, as links to its files, with one file of its own in place of the pack's, or without it.
+class ChangedPack {
+ public:
+  ChangedPack(const Path& changed, const std::optional<std::string>& content) {
+    linkAllBut(Driver::pack(), folder_.path(), changed);
+    if (content) writeFileAtomically(folder_.path() / changed, *content);
+  }
+  const Path& path() const { return folder_.path(); }
+
+ private:
+  static void linkAllBut(const Path& from, const Path& to, const Path& changed) {
+    const Path first = *changed.begin();
+    for (const auto& file : std::filesystem::directory_iterator(from)) {
+      if (file.path().filename() != first)
+        std::filesystem::create_symlink(file.path(), to / file.path().filename());
+    }
+    if (const Path rest = changed.lexically_relative(first); rest != ".") {
+      std::filesystem::create_directory(to / first);
+      linkAllBut(from / first, to / first, rest);
+    }
+  }
+
+  TemporaryFolder folder_;
+};
 
 TEST(Program, RefusesABadCommandLineWithOneLine) {
   const std::vector<std::string> commandLines[] = {
@@ -52,18 +78,33 @@ TEST(Program, WithoutADisplaySaysSoStoresNothingAndEnds) {
   EXPECT_THAT(program.output(), testing::MatchesRegex("sprout: there is no display[^\n]*\n"));
   EXPECT_EQ(program.wait(), EXIT_FAILURE);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  EXPECT_FALSE(fileExists(data.path() / "data")) << "nothing is stored";
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "data")) << "nothing is stored";
+}
+
+// Without its font every text would be blank, the consent dialog's too.
+TEST(Program, RefusesADamagedFontWithOneLineBeforeItStoresAnything) {
+  const std::string font = readFile(Driver::pack() / AppLauncher::kSystemFont).value();
+  const std::optional<std::string> faults[] = {font.substr(0, font.size() / 2), "", std::string(3000, '\x93'),
+                                               std::nullopt};
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault ? fault->size() : -1);
+    const ChangedPack pack(AppLauncher::kSystemFont, fault);
+    const TemporaryFolder data;
+    // A program that goes on is ended, and fails the test.
+    Process program({"timeout", "10", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                     Process::sprout(), "--assets", pack.path(), "--data-dir", data.path() / "data"});
+    EXPECT_THAT(program.output(),
+                testing::MatchesRegex("sprout: [^\n]* cannot load the font fonts/huawenyuanti\\.ttf\n"));
+    EXPECT_EQ(program.wait(), EXIT_FAILURE);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "data")) << "nothing is stored";
+  }
 }
 
 // The libraries under the engine print on their own about a damaged file; only the engine's line shows.
 TEST(Program, SaysInOneLineThatAPictureIsDamaged) {
-  const TemporaryFolder pack, data;
-  for (const auto& file : std::filesystem::directory_iterator(Driver::pack())) {
-    std::filesystem::create_symlink(file.path(), pack.path() / file.path().filename());
-  }
   const std::string picture = readFile(Driver::pack() / "btn_exit.png").value();
-  std::filesystem::remove(pack.path() / "btn_exit.png");
-  writeFileAtomically(pack.path() / "btn_exit.png", picture.substr(0, picture.size() * 3 / 4));
+  const ChangedPack pack("btn_exit.png", picture.substr(0, picture.size() * 3 / 4));
+  const TemporaryFolder data;
 
   Process program({"env", "-u", "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen",
                    "SDL_AUDIODRIVER=dummy", Process::sprout(), "--assets", pack.path(), "--data-dir",
