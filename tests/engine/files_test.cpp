@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +112,26 @@ TEST_F(BadFiles, EachCostsOneReportAndNothingElse) {
       app.screenshot();
       EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr(fault + name)));
     }
+  }
+}
+
+TEST_F(BadFiles, AMapIsRefusedForTilesOfNoSizeOrOfAnAbsurdOne) {
+  const struct {
+    const char* width;
+    const char* height;
+    bool loads;
+  } kTiles[] = {
+      {"40", "40", true},    {"4096", "1", true},         {"0", "40", false},          {"40", "-40", false},
+      {"4097", "40", false}, {"2000000000", "40", false}, {"40", "2000000000", false}, {"", "40", false},
+  };
+  for (const auto& [width, height, loads] : kTiles) {
+    const std::string name = fmt::format("{}x{}.tmx", width, height);  // each reported on its own
+    app.overrideAsset(name,
+                      fmt::format(R"(<map orientation="orthogonal" width="2" height="1" )"
+                                  R"(tilewidth="{}" tileheight="{}"><layer><data>0,0</data></layer></map>)",
+                                  width, height));
+    EXPECT_EQ(TileMap::load(name) != nullptr, loads) << name;
+    EXPECT_THAT(app.takeProblems(), SizeIs(loads ? 0 : 1));
   }
 }
 
