@@ -135,6 +135,25 @@ TEST_F(BadFiles, AMapIsRefusedForTilesOfNoSizeOrOfAnAbsurdOne) {
   }
 }
 
+TEST_F(BadFiles, APictureCutShortIsReportedThoughItsDecoderGoesOn) {
+  const std::string png = readFile(files().asset("menubg.png")).value();
+  const std::string jpeg = readFile(files().asset("game14_1.jpg")).value();
+  const struct {
+    std::string name, content;
+    bool loads;
+  } kPictures[] = {
+      {"half.png", png.substr(0, png.size() / 2), false},
+      {"half.jpg", jpeg.substr(0, jpeg.size() / 2), false},
+      {"nearly.jpg", jpeg.substr(0, jpeg.size() - 2), false},
+      {"padded.jpg", jpeg + std::string(100, '\0'), true},
+  };
+  for (const auto& [name, content, loads] : kPictures) {
+    app.overrideAsset(name, content);
+    EXPECT_EQ(Image::load(files().asset(name)).has_value(), loads) << name;
+    EXPECT_THAT(app.takeProblems(), SizeIs(loads ? 0 : 1)) << name;
+  }
+}
+
 TEST_F(BadFiles, AFontCutShortIsReportedThoughItStillOpens) {
   const std::string font = readFile(files().asset("fonts/huawenyuanti.ttf")).value();
   app.overrideAsset("fonts/cut.ttf", font.substr(0, font.size() / 2));
