@@ -3,6 +3,7 @@
 
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "host/desktop_host.h"
 #include "host/main_loop.h"
@@ -112,6 +113,23 @@ TEST(Program, SaysInOneLineThatAPictureIsDamaged) {
   EXPECT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }));
   program.signal(SIGTERM);
   EXPECT_EQ(program.output(), "sprout: cannot load the picture btn_exit.png\n");
+  EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+}
+
+// The music's decoder prints on its own about a damaged stream while it plays.
+TEST(Program, PlaysDamagedMusicWithoutAWordFromItsDecoder) {
+  std::string music = readFile(Driver::pack() / "bgmusic_menu.mp3").value();
+  music.replace(2000, 3000, 3000, '\x93');  // a fraction of a second into the tune
+  const ChangedPack pack("bgmusic_menu.mp3", music);
+  const TemporaryFolder data;
+  Process program({"env", "-u", "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen",
+                   "SDL_AUDIODRIVER=dummy", Process::sprout(), "--assets", pack.path(), "--data-dir",
+                   data.path()});
+  EXPECT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }))
+      << "the menu plays its tune";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.output(), "");
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
 }
 
