@@ -137,10 +137,12 @@ TEST(Program, PlaysDamagedMusicWithoutAWordFromItsDecoder) {
 TEST(Program, SyncsTheFolderOfAStoredValueAfterTheRename) {
   const TemporaryFolder data, trace;
   const Path calls = trace.path() / "calls";
+  // The leak check of a sanitised build cannot run under a tracer.
   Process program({"strace", "-f", "-qq", "--seccomp-bpf", "-e",
                    "trace=openat,rename,renameat,renameat2,fsync", "-o", calls, "env", "-u",
-                   "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                   Process::sprout(), "--assets", Driver::pack(), "--data-dir", data.path()});
+                   "SDL_NO_SIGNAL_HANDLERS", "ASAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=offscreen",
+                   "SDL_AUDIODRIVER=dummy", Process::sprout(), "--assets", Driver::pack(), "--data-dir",
+                   data.path()});
   ASSERT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }));
   std::istringstream lines(readFile(calls).value());
   std::string line;
