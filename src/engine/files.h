@@ -25,7 +25,7 @@ std::optional<std::string> readFile(const Path& path);
 // At every moment the old or the new file is there, whole. A failure is reported and leaves the old one.
 // Once it returns true, the new file outlasts a power cut.
 bool writeFileAtomically(const Path& path, std::string_view content);
-// What a write that was cut off, by a kill or a power cut, left beside the file.
+// Removes what a write that was cut off, by a kill or a power cut, left beside the file.
 void removeUnfinishedWrite(const Path& path);
 
 }  // namespace sprout

@@ -13,7 +13,7 @@ class Settings {
   // A damaged line costs that line only.
   explicit Settings(Path file);
 
-  // What a write that a kill cut off left beside the file. Only the store's one writer may remove it.
+  // Removes what a write that a kill cut off left beside the file, which only the store's one writer may do.
   void removeUnfinishedWrite() const;
 
   int get(const std::string& key, int fallback = 0) const;
