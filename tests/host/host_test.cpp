@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -151,19 +150,21 @@ TEST(Program, SyncsTheFolderOfAStoredValueAfterTheRename) {
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
 
   lines.str(readFile(calls).value());
-  const std::regex renamed(R"(rename.*settings\.txt\.new", .*settings\.txt"\) = 0)");
-  const std::regex folderOpened(
-      fmt::format(R"(openat\(AT_FDCWD, "{}", O_RDONLY.*O_DIRECTORY.*\) = (\d+))", data.path().string()));
-  std::smatch match;
-  std::string folder;
+  const Path file = data.path() / "settings.txt";
+  const std::string renamed = fmt::format(R"(("{}.new", "{}") = 0)", file.string(), file.string());
+  const std::string folderOpened = fmt::format(R"(openat(AT_FDCWD, "{}", O_RDONLY)", data.path().string());
+  std::string folderSynced;  // the call, once the folder's number is known
+  const auto has = [&](const std::string& part) { return line.find(part) != std::string::npos; };
   enum { Writing, Renamed, FolderOpened, Synced } step = Writing;
   while (step != Synced && std::getline(lines, line)) {
-    if (step == Writing && std::regex_search(line, renamed)) step = Renamed;
-    if (step == Renamed && std::regex_search(line, match, folderOpened)) {
-      folder = match[1];
+    if (step == Writing && has("rename") && has(renamed)) {
+      step = Renamed;
+    } else if (step == Renamed && has(folderOpened) && has("O_DIRECTORY")) {
+      folderSynced = "fsync(" + line.substr(line.rfind(' ') + 1) + ")";
       step = FolderOpened;
+    } else if (step == FolderOpened && has(folderSynced)) {
+      step = Synced;
     }
-    if (step == FolderOpened && line.find("fsync(" + folder) != line.npos) step = Synced;
   }
   EXPECT_EQ(step, Synced) << "reached only: 0 the write, 1 the rename, 2 the folder opened";
 }
