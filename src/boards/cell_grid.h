@@ -1,8 +1,6 @@
 // The cells of a board, numbered from 1, row by row from the top left. Rows and columns count from 1 too.
 #pragma once
 
-#include <array>
-
 namespace sprout {
 
 struct CellGrid {
@@ -21,10 +19,6 @@ struct CellGrid {
   constexpr int below(int cell) const { return rowOf(cell) < rows ? cell + columns : kNoCell; }
   constexpr int leftOf(int cell) const { return columnOf(cell) > 1 ? cell - 1 : kNoCell; }
   constexpr int rightOf(int cell) const { return columnOf(cell) < columns ? cell + 1 : kNoCell; }
-  // Above, below, left and right, in this order.
-  constexpr std::array<int, 4> neighboursOf(int cell) const {
-    return {above(cell), below(cell), leftOf(cell), rightOf(cell)};
-  }
 };
 
 }  // namespace sprout

@@ -2,8 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <mpg123.h>
 
 #include "engine/problems.h"
+
+// The mixer's MP3 decoder prints on stderr about a damaged stream while the music plays, on the audio
+// thread, where `quietly` cannot reach. The mixer makes each decoder through this, which makes it quiet.
+extern "C" mpg123_handle* mpg123_new(const char* decoder, int* error) {
+  static const auto make = reinterpret_cast<decltype(&mpg123_new)>(dlsym(RTLD_NEXT, "mpg123_new"));
+  mpg123_handle* handle = make(decoder, error);
+  if (handle) mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+  return handle;
+}
 
 namespace sprout {
 namespace {

@@ -37,6 +37,7 @@ Engine::Engine(Display& display, Host& host, const EngineConfig& config)
       director(display, textures, config.windowSize) {
   assert(!current);
   current = this;
+  settings.removeUnfinishedWrite();
 }
 
 Engine::~Engine() {

@@ -29,6 +29,20 @@ bool writeToDisk(const Path& path, std::string_view content) {
   return close(file) == 0 && written;
 }
 
+// A rename is kept in the folder, which a power cut can take back until the folder is synced.
+bool syncFolderOf(const Path& path) {
+  const Path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool synced = fsync(file) == 0;
+  close(file);
+  return synced;
+}
+
+Path draftOf(const Path& path) {
+  return path.string() + ".new";
+}
+
 }  // namespace
 
 Path Files::asset(const std::string& name) const {
@@ -52,11 +66,16 @@ std::optional<std::string> readFile(const Path& path) {
 }
 
 bool writeFileAtomically(const Path& path, std::string_view content) {
-  const Path draft = path.string() + ".new";
-  if (writeToDisk(draft, content) && rename(draft.c_str(), path.c_str()) == 0) return true;
+  const Path draft = draftOf(path);
+  const bool replaced = writeToDisk(draft, content) && rename(draft.c_str(), path.c_str()) == 0;
+  if (replaced && syncFolderOf(path)) return true;
   reportProblem("cannot write " + path.string() + ": " + std::strerror(errno));
-  unlink(draft.c_str());
+  if (!replaced) unlink(draft.c_str());
   return false;
+}
+
+void removeUnfinishedWrite(const Path& path) {
+  unlink(draftOf(path).c_str());
 }
 
 }  // namespace sprout

@@ -22,7 +22,11 @@ struct Files {
 bool fileExists(const Path& path);
 std::optional<std::string> readFile(const Path& path);
 
-// At every moment the old or the new file is there, whole. A failure is reported and leaves the old one.
+// At every moment the old or the new file is there, whole. Once it returns true, the new file outlasts a
+// power cut. A failure is reported and leaves the old one, or the new one where only the folder's sync
+// failed.
 bool writeFileAtomically(const Path& path, std::string_view content);
+// Removes what a write that was cut off, by a kill or a power cut, left beside the file.
+void removeUnfinishedWrite(const Path& path);
 
 }  // namespace sprout

@@ -67,6 +67,10 @@ Font::Font(const Path& file) : measuring_(open(file)), drawing_(open(file)) {
   if (!measuring_) reportProblem("cannot load the font " + file.filename().string());
 }
 
+bool Font::canLoad(const Path& file) {
+  return open(file) != nullptr;
+}
+
 float Font::advance(char32_t character) {
   const auto [known, isNew] = advances_.try_emplace(character, 0.0f);
   if (int units = 0; isNew && measuring_) {

@@ -26,6 +26,8 @@ class Font {
 
   // A font that cannot be loaded is reported, and draws nothing.
   explicit Font(const Path& file);
+  // Whether the file is a font that can be loaded, without a report. Needs the display.
+  static bool canLoad(const Path& file);
 
   // Widths grow exactly with the size, so a text breaks the same way at every zoom.
   float width(std::u32string_view text, float size);

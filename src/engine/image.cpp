@@ -19,10 +19,29 @@ Color straight(Color c) {
   return {divided(c.r), divided(c.g), divided(c.b), c.a};
 }
 
+// A JPEG whose end is cut off decodes without a word, grey where the end was. Its last scan has to be
+// followed by the end-of-image marker, which the coded data cannot hold: a byte 0xFF in it is followed
+// by 0 or by a restart marker.
+bool isCutShortJpeg(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xD8\xFF")) return false;
+  const size_t lastScan = bytes.rfind("\xFF\xDA");
+  return lastScan == bytes.npos || bytes.find("\xFF\xD9", lastScan) == bytes.npos;
+}
+
+SDL_Surface* decode(const Path& file) {
+  const std::optional<std::string> bytes = readFile(file);
+  if (!bytes || isCutShortJpeg(*bytes)) return nullptr;
+  const std::string type = file.extension().string().substr(file.has_extension() ? 1 : 0);
+  return quietly([&] {
+    return IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                            type.c_str());
+  });
+}
+
 }  // namespace
 
 std::optional<Image> Image::load(const Path& file) {
-  Handle<SDL_Surface> surface(quietly([&] { return IMG_Load(file.c_str()); }), SDL_FreeSurface);
+  Handle<SDL_Surface> surface(decode(file), SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }

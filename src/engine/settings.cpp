@@ -14,12 +14,16 @@ Settings::Settings(Path file) : file_(std::move(file)) {
     if (line.empty()) continue;
     const size_t equals = line.find('=');
     const auto value = equals == std::string::npos ? std::nullopt : parseInt(line.substr(equals + 1));
-    if (value) {
+    if (value && equals > 0) {
       values_[line.substr(0, equals)] = *value;
     } else {
       reportProblem("skipping a damaged line of " + file_.string());
     }
   }
+}
+
+void Settings::removeUnfinishedWrite() const {
+  sprout::removeUnfinishedWrite(file_);
 }
 
 int Settings::get(const std::string& key, int fallback) const {

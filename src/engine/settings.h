@@ -13,6 +13,9 @@ class Settings {
   // A damaged line costs that line only.
   explicit Settings(Path file);
 
+  // Removes what a write that a kill cut off left beside the file, which only the store's one writer may do.
+  void removeUnfinishedWrite() const;
+
   int get(const std::string& key, int fallback = 0) const;
   // The value is on disk when this returns. If it cannot be written, it still holds for this run.
   void set(const std::string& key, int value);

@@ -56,15 +56,22 @@ class TileMap::Reader {
   }
 
  private:
+  // Keeps the arithmetic on a damaged file in range. It is also the largest side of a tile: the pack's
+  // tiles are 15 to 80 pixels, and one of 4096 is five windows high.
+  static constexpr int kLimit = 4096;
+
   static int number(pugi::xml_node node, const char* name) { return node.attribute(name).as_int(); }
+  static bool isTileSide(int pixels) { return pixels > 0 && pixels <= kLimit; }
 
   bool readGrid(pugi::xml_node root) {
+    const int tileWidth = number(root, "tilewidth"), tileHeight = number(root, "tileheight");
+    if (!isTileSide(tileWidth) || !isTileSide(tileHeight)) return false;
     map_.columns_ = number(root, "width");
     map_.rows_ = number(root, "height");
-    map_.tileSize_ = {number(root, "tilewidth"), number(root, "tileheight")};
+    map_.tileSize_ = {tileWidth, tileHeight};
     map_.setContentSize({map_.columns_ * map_.tileSize_.width, map_.rows_ * map_.tileSize_.height});
     return root.attribute("orientation").value() == std::string("orthogonal") && map_.columns_ > 0 &&
-           map_.rows_ > 0 && map_.tileSize_.width > 0 && map_.tileSize_.height > 0;
+           map_.rows_ > 0;
   }
 
   bool readLayer(pugi::xml_node layer) {
@@ -98,7 +105,6 @@ class TileMap::Reader {
 
   void readTileSet(pugi::xml_node set) {
     if (!set.child("image")) return;
-    constexpr int kLimit = 4096;  // keeps the arithmetic on a damaged file in range
     const auto bounded = [&](const char* name, int least) {
       return std::clamp(number(set, name), least, kLimit);
     };

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kHudDepth = 3;
 constexpr int kResultDepth = 4;
+// Of a counter's plate, the share that its number has: between the icon and the round end.
+constexpr float kNumberRoom = 100.0f / 176;
 
 }  // namespace
 
@@ -132,8 +134,13 @@ void GameScene::addTimeBar(double yPercent) {
 }
 
 Label& GameScene::addCounter(const std::string& icon, Vec2 position, int value, const CounterLook& look) {
-  addSprite(hud, icon, position, {.scale = look.iconScale});
-  return addLabel(hud, std::to_string(value), {.size = look.fontSize}, position + Vec2(look.labelOffset, 0));
+  const Sprite& plate = addSprite(hud, icon, position, {.scale = look.iconScale});
+  Label& number =
+      addLabel(hud, std::to_string(value), {.size = look.fontSize}, position + Vec2(look.labelOffset, 0));
+  // A number from the store can be of any size: a long one is made smaller to stay on its plate.
+  const float room = plate.boundingBox().width * kNumberRoom;
+  if (const float width = number.boundingBox().width; width > room) number.setScale(room / width);
+  return number;
 }
 
 void GameScene::addLevelCounter(Vec2 position, const CounterLook& look) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/font.h"
 #include "engine/handle.h"
 #include "engine/problems.h"
 #include "engine/strings.h"
@@ -26,6 +27,13 @@ Path findPack(const Options& options) {
     throw std::runtime_error("there is no asset pack in " + pack.string() + "; ./run builds one");
   }
   return pack;
+}
+
+void requireFont(const Path& pack, const std::string& font) {
+  if (!Font::canLoad(pack / font)) {
+    throw std::runtime_error("the asset pack in " + pack.string() + " is damaged: cannot load the font " +
+                             font);
+  }
 }
 
 Files locateFiles(const Options& options) {

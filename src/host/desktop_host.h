@@ -8,6 +8,8 @@ namespace sprout {
 
 // The pack that the options ask for, which must hold one. Throws std::runtime_error, and stores nothing.
 Path findPack(const Options& options);
+// Throws std::runtime_error, and stores nothing, when the pack's font cannot be loaded. Needs the display.
+void requireFont(const Path& pack, const std::string& font);
 // The pack and the writable folder that the options ask for, which is made if need be.
 Files locateFiles(const Options& options);
 

@@ -10,9 +10,11 @@ namespace sprout {
 namespace {
 
 void run(const Options& options) {
-  findPack(options);
-  // Before anything is stored, which is not wanted where there is no display to play on.
+  const Path pack = findPack(options);
+  // Before anything is stored, which is not wanted where there is no display to play on, nor where no
+  // text would show.
   Display display;
+  requireFont(pack, AppLauncher::kSystemFont);
   const EngineConfig config = AppLauncher::engineConfig(locateFiles(options));
   DesktopHost host(options, config.files);
   Engine engine(display, host, config);

@@ -8,7 +8,7 @@ constexpr double kFrameSeconds = 0.025;
 }  // namespace
 
 EngineConfig AppLauncher::engineConfig(Files files) {
-  return {.files = std::move(files), .windowSize = kCanvas, .systemFont = "fonts/huawenyuanti.ttf"};
+  return {.files = std::move(files), .windowSize = kCanvas, .systemFont = kSystemFont};
 }
 
 bool AppLauncher::onLaunch() {

@@ -11,6 +11,9 @@ class AppLauncher : public Application {
   // `firstScene` builds what follows the loading screen.
   explicit AppLauncher(SceneMaker firstScene = routes::menu) : firstScene(std::move(firstScene)) {}
 
+  // The pack's file that stands in for every system font: without it no text shows.
+  static constexpr const char* kSystemFont = "fonts/huawenyuanti.ttf";
+
   static EngineConfig engineConfig(Files files);
 
   bool onLaunch() override;

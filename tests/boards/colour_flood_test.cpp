@@ -103,5 +103,22 @@ TEST_F(ColourFlood, TheBestResultIsStoredOnlyWhenItImproves) {
   EXPECT_EQ(best(), first - 2);
 }
 
+TEST_F(ColourFlood, TheBestResultShowsOnItsPlateHoweverLargeTheStoredValue) {
+  const struct {
+    int stored;
+    bool keepsItsSize;
+  } kBests[] = {{7, true}, {9999, true}, {std::numeric_limits<int>::max(), false}};
+  for (const auto& [stored, keepsItsSize] : kBests) {
+    app.store("userMaxSocre_game32", stored);
+    app.open("game32");
+    const Rect plate = app.sprite("game_jilu.png").boundingBox();
+    const Label& best = app.label(std::to_string(stored));
+    const Rect number = best.boundingBox();
+    EXPECT_GT(number.x, plate.x + plate.width / 3) << stored << " is clear of the trophy";
+    EXPECT_LT(number.maxX(), plate.maxX()) << stored;
+    EXPECT_EQ(best.scale() == Scale(1), keepsItsSize) << stored;
+  }
+}
+
 }  // namespace
 }  // namespace sprout

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,11 +18,26 @@ class Store : public AppTest {
 };
 
 TEST_F(Store, ADamagedLineCostsThatLineOnly) {
-  writeFileAtomically(file, "a=1\n\xff\xfe\nb=99999999999\nc=3x\nd=-4");
-  const Settings loaded(file);
-  EXPECT_THAT((std::array{loaded.get("a"), loaded.get("b", 7), loaded.get("c", 7), loaded.get("d")}),
-              ElementsAre(1, 7, 7, -4));
+  writeFileAtomically(file, "a=1\n\xff\xfe\nb=99999999999\nc=3x\n=7\nd=-4");
+  Settings loaded(file);
+  EXPECT_THAT((std::array{loaded.get("a"), loaded.get("b", 7), loaded.get("c", 7), loaded.get("", 7),
+                          loaded.get("d")}),
+              ElementsAre(1, 7, 7, 7, -4));
   EXPECT_THAT(app.takeProblems(), SizeIs(1));
+  loaded.set("a", 2);
+  EXPECT_EQ(readFile(file), "a=2\nd=-4\n");
+}
+
+TEST_F(Store, WhatAKilledWriteLeftIsRemovedAtTheNextStart) {
+  const Path draft = file.string() + ".new";
+  app.store("kept", 1);
+  writeFileAtomically(draft, "kept=1\nhalf");
+  EXPECT_EQ(Settings(file).get("kept"), 1) << "a store that only reads leaves it to its writer";
+  EXPECT_TRUE(fileExists(draft));
+  app.startEngine();
+  EXPECT_FALSE(fileExists(draft));
+  EXPECT_EQ(settings().get("kept"), 1);
+  EXPECT_THAT(app.takeProblems(), IsEmpty());
 }
 
 TEST_F(Store, AFullDiskLeavesTheOldFileAndTheNextWriteCatchesUp) {
@@ -96,6 +112,45 @@ TEST_F(BadFiles, EachCostsOneReportAndNothingElse) {
       app.screenshot();
       EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr(fault + name)));
     }
+  }
+}
+
+TEST_F(BadFiles, AMapIsRefusedForTilesOfNoSizeOrOfAnAbsurdOne) {
+  const struct {
+    const char* width;
+    const char* height;
+    bool loads;
+  } kTiles[] = {
+      {"40", "40", true},    {"4096", "1", true},         {"0", "40", false},          {"40", "-40", false},
+      {"4097", "40", false}, {"2000000000", "40", false}, {"40", "2000000000", false}, {"", "40", false},
+  };
+  for (const auto& [width, height, loads] : kTiles) {
+    const std::string name = fmt::format("{}x{}.tmx", width, height);  // each reported on its own
+    app.overrideAsset(name,
+                      fmt::format(R"(<map orientation="orthogonal" width="2" height="1" )"
+                                  R"(tilewidth="{}" tileheight="{}"><layer><data>0,0</data></layer></map>)",
+                                  width, height));
+    EXPECT_EQ(TileMap::load(name) != nullptr, loads) << name;
+    EXPECT_THAT(app.takeProblems(), SizeIs(loads ? 0 : 1));
+  }
+}
+
+TEST_F(BadFiles, APictureCutShortIsReportedThoughItsDecoderGoesOn) {
+  const std::string png = readFile(files().asset("menubg.png")).value();
+  const std::string jpeg = readFile(files().asset("game14_1.jpg")).value();
+  const struct {
+    std::string name, content;
+    bool loads;
+  } kPictures[] = {
+      {"half.png", png.substr(0, png.size() / 2), false},
+      {"half.jpg", jpeg.substr(0, jpeg.size() / 2), false},
+      {"nearly.jpg", jpeg.substr(0, jpeg.size() - 2), false},
+      {"padded.jpg", jpeg + std::string(100, '\0'), true},
+  };
+  for (const auto& [name, content, loads] : kPictures) {
+    app.overrideAsset(name, content);
+    EXPECT_EQ(Image::load(files().asset(name)).has_value(), loads) << name;
+    EXPECT_THAT(app.takeProblems(), SizeIs(loads ? 0 : 1)) << name;
   }
 }
 

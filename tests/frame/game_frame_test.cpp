@@ -70,15 +70,26 @@ TEST_F(GameFrame, ALevelLeftAloneIsLostOneTickAfterItsTimeIsUp) {
   }
 }
 
+// The map's own tile width, which comes before its tile set's.
+std::string withTileWidth(std::string map, const std::string& width) {
+  const size_t value = map.find('"', map.find(" tilewidth=")) + 1;
+  return map.replace(value, map.find('"', value) - value, width);
+}
+
 TEST_F(GameFrame, AMapThatCannotBeUsedLeadsBackToTheLevelSelect) {
   for (const int number : {1, 2, 3, 4, 11, 12, 21, 24, 41}) {
     const Game& game = gameNumbered(number);
-    app.overrideAsset(game.asset("_gate1.tmx"), "<map");
-    app.open(game.asset(""));
-    app.tap(*app.sprites(game.asset("_gate_open.png")).at(0));
-    app.settle();
-    EXPECT_TRUE(app.isOn<LevelSelect>()) << number;
-    EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr(game.asset("_gate1.tmx"))));
+    app.store(game.storeKey(), 1);  // so that the second level is open too
+    const std::string maps[] = {game.asset("_gate1.tmx"), game.asset("_gate2.tmx")};
+    app.overrideAsset(maps[0], "<map");
+    app.overrideAsset(maps[1], withTileWidth(readFile(Driver::pack() / maps[1]).value(), "2000000000"));
+    for (int level = 1; level <= 2; ++level) {
+      app.open(game.asset(""));
+      app.tap(*app.sprites(game.asset("_gate_open.png")).at(level - 1));
+      app.settle();
+      EXPECT_TRUE(app.isOn<LevelSelect>()) << number << ':' << level;
+      EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr(maps[level - 1])));
+    }
   }
 }
 

@@ -1,7 +1,12 @@
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <sstream>
+#include <thread>
 
 #include "host/desktop_host.h"
 #include "host/main_loop.h"
+#include "shell/app_launcher.h"
 #include "shell/gate_sence.h"
 #include "shell/menu_sence.h"
 #include "support/app_test.h"
@@ -9,6 +14,31 @@
 
 namespace sprout {
 namespace {
+
+// The pack, as links to its files, with one file of its own in place of the pack's, or without it.
+class ChangedPack {
+ public:
+  ChangedPack(const Path& changed, const std::optional<std::string>& content) {
+    linkAllBut(Driver::pack(), folder_.path(), changed);
+    if (content) writeFileAtomically(folder_.path() / changed, *content);
+  }
+  const Path& path() const { return folder_.path(); }
+
+ private:
+  static void linkAllBut(const Path& from, const Path& to, const Path& changed) {
+    const Path first = *changed.begin();
+    for (const auto& file : std::filesystem::directory_iterator(from)) {
+      if (file.path().filename() != first)
+        std::filesystem::create_symlink(file.path(), to / file.path().filename());
+    }
+    if (const Path rest = changed.lexically_relative(first); rest != ".") {
+      std::filesystem::create_directory(to / first);
+      linkAllBut(from / first, to / first, rest);
+    }
+  }
+
+  TemporaryFolder folder_;
+};
 
 TEST(Program, RefusesABadCommandLineWithOneLine) {
   const std::vector<std::string> commandLines[] = {
@@ -48,18 +78,33 @@ TEST(Program, WithoutADisplaySaysSoStoresNothingAndEnds) {
   EXPECT_THAT(program.output(), testing::MatchesRegex("sprout: there is no display[^\n]*\n"));
   EXPECT_EQ(program.wait(), EXIT_FAILURE);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  EXPECT_FALSE(fileExists(data.path() / "data")) << "nothing is stored";
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "data")) << "nothing is stored";
+}
+
+// Without its font every text would be blank, the consent dialog's too.
+TEST(Program, RefusesADamagedFontWithOneLineBeforeItStoresAnything) {
+  const std::string font = readFile(Driver::pack() / AppLauncher::kSystemFont).value();
+  const std::optional<std::string> faults[] = {font.substr(0, font.size() / 2), "", std::string(3000, '\x93'),
+                                               std::nullopt};
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault ? fault->size() : -1);
+    const ChangedPack pack(AppLauncher::kSystemFont, fault);
+    const TemporaryFolder data;
+    // A program that goes on is ended, and fails the test.
+    Process program({"timeout", "10", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                     Process::sprout(), "--assets", pack.path(), "--data-dir", data.path() / "data"});
+    EXPECT_THAT(program.output(),
+                testing::MatchesRegex("sprout: [^\n]* cannot load the font fonts/huawenyuanti\\.ttf\n"));
+    EXPECT_EQ(program.wait(), EXIT_FAILURE);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "data")) << "nothing is stored";
+  }
 }
 
 // The libraries under the engine print on their own about a damaged file; only the engine's line shows.
 TEST(Program, SaysInOneLineThatAPictureIsDamaged) {
-  const TemporaryFolder pack, data;
-  for (const auto& file : std::filesystem::directory_iterator(Driver::pack())) {
-    std::filesystem::create_symlink(file.path(), pack.path() / file.path().filename());
-  }
   const std::string picture = readFile(Driver::pack() / "btn_exit.png").value();
-  std::filesystem::remove(pack.path() / "btn_exit.png");
-  writeFileAtomically(pack.path() / "btn_exit.png", picture.substr(0, picture.size() * 3 / 4));
+  const ChangedPack pack("btn_exit.png", picture.substr(0, picture.size() * 3 / 4));
+  const TemporaryFolder data;
 
   Process program({"env", "-u", "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen",
                    "SDL_AUDIODRIVER=dummy", Process::sprout(), "--assets", pack.path(), "--data-dir",
@@ -68,6 +113,60 @@ TEST(Program, SaysInOneLineThatAPictureIsDamaged) {
   program.signal(SIGTERM);
   EXPECT_EQ(program.output(), "sprout: cannot load the picture btn_exit.png\n");
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+}
+
+// The music's decoder prints on its own about a damaged stream while it plays.
+TEST(Program, PlaysDamagedMusicWithoutAWordFromItsDecoder) {
+  std::string music = readFile(Driver::pack() / "bgmusic_menu.mp3").value();
+  music.replace(2000, 3000, 3000, '\x93');  // a fraction of a second into the tune
+  const ChangedPack pack("bgmusic_menu.mp3", music);
+  const TemporaryFolder data;
+  Process program({"env", "-u", "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen",
+                   "SDL_AUDIODRIVER=dummy", Process::sprout(), "--assets", pack.path(), "--data-dir",
+                   data.path()});
+  EXPECT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }))
+      << "the menu plays its tune";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.output(), "");
+  EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+}
+
+// A renamed file can come back as it was after a power cut, until its folder is synced too.
+TEST(Program, SyncsTheFolderOfAStoredValueAfterTheRename) {
+  const TemporaryFolder data, trace;
+  const Path calls = trace.path() / "calls";
+  // The leak check of a sanitised build cannot run under a tracer.
+  Process program({"strace", "-f", "-qq", "--seccomp-bpf", "-e",
+                   "trace=openat,rename,renameat,renameat2,fsync", "-o", calls, "env", "-u",
+                   "SDL_NO_SIGNAL_HANDLERS", "ASAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=offscreen",
+                   "SDL_AUDIODRIVER=dummy", Process::sprout(), "--assets", Driver::pack(), "--data-dir",
+                   data.path()});
+  ASSERT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }));
+  std::istringstream lines(readFile(calls).value());
+  std::string line;
+  std::getline(lines, line);
+  kill(std::stoi(line), SIGTERM);  // the program, which strace started
+  EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+
+  lines.str(readFile(calls).value());
+  const Path file = data.path() / "settings.txt";
+  const std::string renamed = fmt::format(R"(("{}.new", "{}") = 0)", file.string(), file.string());
+  const std::string folderOpened = fmt::format(R"(openat(AT_FDCWD, "{}", O_RDONLY)", data.path().string());
+  std::string folderSynced;  // the call, once the folder's number is known
+  const auto has = [&](const std::string& part) { return line.find(part) != std::string::npos; };
+  enum { Writing, Renamed, FolderOpened, Synced } step = Writing;
+  while (step != Synced && std::getline(lines, line)) {
+    if (step == Writing && has("rename") && has(renamed)) {
+      step = Renamed;
+    } else if (step == Renamed && has(folderOpened) && has("O_DIRECTORY")) {
+      folderSynced = "fsync(" + line.substr(line.rfind(' ') + 1) + ")";
+      step = FolderOpened;
+    } else if (step == FolderOpened && has(folderSynced)) {
+      step = Synced;
+    }
+  }
+  EXPECT_EQ(step, Synced) << "reached only: 0 the write, 1 the rename, 2 the folder opened";
 }
 
 class Desktop : public AppTest {};

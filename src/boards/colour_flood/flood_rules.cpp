@@ -39,7 +39,8 @@ std::vector<int> Board::userClick(int colorNo) {
 }
 
 void Board::occurRoundSameColorSprite(int position, int colorNo) {
-  for (const int next : grid_.neighboursOf(position)) {
+  for (const int next : {getUpBlockPosition(position), getDownBlockPosition(position),
+                         getLeftBlockPosition(position), getRightBlockPosition(position)}) {
     if (next == CellGrid::kNoCell || isOwned(next) || colourOf(next) != colorNo) continue;
     userBlockMap.at(next - 1) = true;
     occurRoundSameColorSprite(next, colorNo);

@@ -33,6 +33,11 @@ class Board {
  private:
   void occurRoundSameColorSprite(int position, int colorNo);
 
+  int getUpBlockPosition(int position) const { return grid_.above(position); }
+  int getDownBlockPosition(int position) const { return grid_.below(position); }
+  int getLeftBlockPosition(int position) const { return grid_.leftOf(position); }
+  int getRightBlockPosition(int position) const { return grid_.rightOf(position); }
+
   CellGrid grid_;
   std::vector<int> colours;
   std::vector<bool> userBlockMap;  // whether the player owns the cell
