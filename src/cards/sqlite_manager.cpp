@@ -23,9 +23,8 @@ Path storePath() {
 // Named for when the damage was found, and never the name of an earlier one.
 std::string damagedName() {
   const auto now = static_cast<std::time_t>(DateUtils::getMillSecond());
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string name = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", storePath().string(), local);
+  const std::string name =
+      fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", storePath().string(), fmt::localtime(now));
   std::string free = name;
   std::error_code error;
   for (int copy = 2; std::filesystem::exists(free, error); ++copy) free = fmt::format("{}-{}", name, copy);
