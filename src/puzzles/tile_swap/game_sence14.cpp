@@ -1,7 +1,6 @@
 #include "puzzles/tile_swap/game_sence14.h"
 
-#include <algorithm>
-#include <utility>
+#include <optional>
 
 namespace sprout {
 namespace {
