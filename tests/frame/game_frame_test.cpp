@@ -193,6 +193,59 @@ TEST_F(GameFrame, NoTouchOrTickOfPlayReachesADecidedGameUnlessItPlaysOn) {
   EXPECT_TRUE(app.isOn<LevelSelect>());
 }
 
+// A level that opens with a tip, which a tap on the board takes away.
+class TipFirst : public GameScene {
+ public:
+  explicit TipFirst(BackButton whileWaiting)
+      : GameScene({.game = 31, .timeLimit = 2}, 1), whileWaiting(whileWaiting) {}
+
+  std::vector<std::string> heard;
+
+ private:
+  bool build() override {
+    addBackButton(percent(90, 87));
+    waitToStart(whileWaiting);
+    return true;
+  }
+  void onTouchWhileWaiting(const Touch&) override {
+    heard.push_back("tip");
+    startPlay();
+  }
+  void onPlayTouchBegan(const Touch&) override { heard.push_back("play"); }
+
+  const BackButton whileWaiting;
+};
+
+// Until the tip is taken away, the clock waits and touches go to the tip; the back button leads out if the
+// opening lets it, and the back key always does.
+TEST_F(GameFrame, AnOpeningHoldsTheClockAndTakesTheTouchesUntilPlayStarts) {
+  using enum GameScene::BackButton;
+  const Vec2 board = percent(50, 50);
+  app.launch();
+  director().replaceScene(makeScene<TipFirst>(Leaves));
+  app.advance(5);
+  EXPECT_FALSE(scene().isOver()) << "a clock of 2 s";
+  app.tap(board);
+  app.tap(board);
+  EXPECT_THAT(app.screen<TipFirst>().heard, ElementsAre("tip", "play"));
+  EXPECT_TRUE(resultShowsWithin(3.5)) << "its two seconds, and the panel a second later";
+
+  for (const auto whileWaiting : {Leaves, Waits}) {
+    const bool leaves = whileWaiting == Leaves;
+    SCOPED_TRACE(leaves ? "leaves" : "waits");
+    director().replaceScene(makeScene<TipFirst>(whileWaiting));
+    app.advance();
+    app.tap("btn_fallback.png");
+    ASSERT_EQ(app.isOn<LevelSelect>(), leaves);
+    if (leaves) continue;
+    EXPECT_THAT(app.screen<TipFirst>().heard, ElementsAre("tip"));
+    director().replaceScene(makeScene<TipFirst>(whileWaiting));
+    app.advance();
+    app.back();
+    EXPECT_TRUE(app.isOn<LevelSelect>());
+  }
+}
+
 // The box around a body's shapes, in pixels of the world.
 Rect bodyBox(const b2Body& body, float pixelsPerMetre) {
   b2AABB box{{1e9f, 1e9f}, {-1e9f, -1e9f}};

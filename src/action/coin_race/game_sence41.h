@@ -30,7 +30,7 @@ class GameSence41 : public PhysicsScene {
   void addHud();
   void addControls();
   void runStartDaoJiShi();
-  void runStartDaoJiShiCallback() { ready = true; }
+  void runStartDaoJiShiCallback() { startPlay(); }
   void blinkAndRemoveSelf(const std::string& name, Vec2 position, float scale, double seconds, int blinks);
   void updatePlayerLabel(int car, int value);
 

@@ -48,7 +48,7 @@ bool GameSence14::build() {
   previewBack = &addSprite(world, "game14_picbgback.png", percent(50, 48), {.scale = 0.72});
   previewPicture = &addSprite(world, pictureName(), percent(50, 48), {.scale = 0.7});
   startButton = &addSprite(world, "game14_game_start.png", percent(50, 10), {.scale = 0.85});
-  ready = false;
+  waitToStart(BackButton::Leaves);
   return true;
 }
 
@@ -60,7 +60,7 @@ void GameSence14::startGame() {
   addSprite(world, "game14_picbgback.png", percent(50, 40), {.scale = 1.02, .z = kBoardDepth});
   board = &addSprite(world, "game14_picbg.png", percent(50, 40), {.z = kBoardDepth});
   for (Sprite* preview : {previewBack, previewPicture, startButton}) preview->setVisible(false);
-  ready = true;
+  startPlay();
   initObjData();
 }
 
@@ -76,10 +76,7 @@ void GameSence14::addMoveSprite(const std::string& image, const Rect& rect, int 
   pieceMap[number] = &place(world, std::make_unique<Sprite>(image, rect), position, {.tag = number});
 }
 
-// The frame takes no touches before play begins, but the preview has two buttons.
-void GameSence14::onTouchBegan(const Touch& touch) {
-  if (ready) return GameScene::onTouchBegan(touch);
-  if (isHit(backButton, touch.location)) return keyback();
+void GameSence14::onTouchWhileWaiting(const Touch& touch) {
   if (!isHit(startButton, touch.location)) return;
   playButtonSound();
   startGame();

@@ -22,7 +22,7 @@ class GameSence14 : public GameScene {
   void initObjData();
   void addMoveSprite(const std::string& image, const Rect& rect, int number, Vec2 position);
 
-  void onTouchBegan(const Touch& touch) override;
+  void onTouchWhileWaiting(const Touch& touch) override;
   void onPlayTouchBegan(const Touch& touch) override;
   void touchPiece(Sprite& piece);
   void select(Sprite& piece);
