@@ -112,8 +112,10 @@ void GameScene::startPlay() {
   opening.reset();
 }
 
-void GameScene::decide(GameState outcome) {
-  if (gameState == GameState::Playing) gameState = outcome;
+bool GameScene::decide(GameState outcome) {
+  if (gameState != GameState::Playing) return false;
+  gameState = outcome;
+  return true;
 }
 
 void GameScene::winEvenAfterALoss() {

@@ -85,8 +85,8 @@ class GameScene : public Screen {
   void restart(int level);
 
   // Decides the attempt while it is undecided, so that the first win or loss stands and later ones are
-  // ignored. The clock's next tick turns the decision into the result panel.
-  void decide(GameState outcome);
+  // ignored: true if this call settled it. The clock's next tick turns the decision into the result panel.
+  bool decide(GameState outcome);
   // For the games whose play goes on until the panel shows: a win then still overturns a loss.
   void winEvenAfterALoss();
 

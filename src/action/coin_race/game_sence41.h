@@ -57,6 +57,7 @@ class GameSence41 : public PhysicsScene {
   void onPlayStep() override;
   void afterStep() override;
   void restockItems();
+  void onPlayContact(const Contact& contact) override;
   void onContact(const Contact& contact) override;
   void take(Game41Eat& item, const Game41Enemy* rival);
   void crash();

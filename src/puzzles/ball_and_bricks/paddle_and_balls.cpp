@@ -53,11 +53,15 @@ void GameSence21::heroChange(int size) {
                  {.group = kPaddle, .friction = 0});
 }
 
+// Once no life or no block is left, a lost ball costs nothing more.
 void GameSence21::heroDead() {
-  if (state() != GameState::Playing) return;
+  if (lives == 0 || field.isCleared()) return;
   --lives;
   updateLifeLabel();
-  if (lives == 0) return decide(GameState::Lost);
+  if (lives == 0) {
+    decide(GameState::Lost);
+    return;
+  }
   addHero();
   addStaticBall();
 }

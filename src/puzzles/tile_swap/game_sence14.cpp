@@ -122,9 +122,7 @@ void GameSence14::moveTo(Sprite& piece, double seconds, Vec2 position) {
 void GameSence14::moveToCallback(Sprite& piece) {
   piece.setZOrder(kRestingDepth);
   if (++moveEndCount == 2) canSelect = true;
-  if (state() != GameState::Playing || !isGameWin()) return;
-  playEffect("ef_win.mp3");
-  decide(GameState::Won);
+  if (isGameWin() && decide(GameState::Won)) playEffect("ef_win.mp3");
 }
 
 bool GameSence14::isNear(Vec2 a, Vec2 b) {
