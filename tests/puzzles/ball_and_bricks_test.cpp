@@ -213,6 +213,29 @@ TEST(BallAndBricksRules, TheLastBallLostCostsALifeAndStartsThePaddleTheSpeedAndT
   EXPECT_EQ(field.lives(), 0);
 }
 
+// The balls play on until the result shows, but a ball lost then costs nothing.
+TEST(BallAndBricksRules, TheAttemptIsOpenUntilTheFieldIsClearedTheLivesAreGoneOrTheTimeIsUp) {
+  const auto fieldWithABlock = [] {
+    Field field;
+    field.lay(7, kPlainBlock);
+    return field;
+  };
+  Field cleared = fieldWithABlock();
+  EXPECT_TRUE(cleared.isAttemptOpen());
+  cleared.hit(cleared.addBall(), 7);
+  cleared.remove(7);
+  EXPECT_FALSE(cleared.isAttemptOpen()) << "won";
+
+  Field outOfLives = fieldWithABlock();
+  while (outOfLives.loseLife()) EXPECT_TRUE(outOfLives.isAttemptOpen());
+  EXPECT_FALSE(outOfLives.isAttemptOpen()) << "lost with the last life";
+
+  Field outOfTime = fieldWithABlock();
+  outOfTime.runOutOfTime();
+  EXPECT_FALSE(outOfTime.isAttemptOpen()) << "lost when the clock reached 0";
+  EXPECT_EQ(outOfTime.lives(), ball_and_bricks::kStartingLives);
+}
+
 class BallAndBricks : public AppTest {
  protected:
   struct Tile {

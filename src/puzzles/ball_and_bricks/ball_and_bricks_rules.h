@@ -94,6 +94,12 @@ class Field {
   // next ball. Gives whether a life is left.
   bool loseLife();
 
+  // The clock has reached 0, which loses the attempt.
+  void runOutOfTime() { isTimeUp = true; }
+  // Neither won nor lost: a lost ball costs a life only then, although the balls play on until the result
+  // shows.
+  bool isAttemptOpen() const { return !isCleared() && lives_ > 0 && !isTimeUp; }
+
  private:
   struct Block {
     BlockKind kind;
@@ -113,6 +119,7 @@ class Field {
   Speed speed_ = Speed::Normal;
   bool isLaunched_ = false;
   int lives_ = kStartingLives;
+  bool isTimeUp = false;
   std::map<int, BallKind> balls;
   std::map<int, ItemKind> items;
   int lastNumber = 0;  // of a ball or an item

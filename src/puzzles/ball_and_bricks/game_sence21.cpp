@@ -90,6 +90,11 @@ void GameSence21::onTouchEnded(const Touch& touch) {
   PhysicsScene::onTouchEnded(touch);
 }
 
+GameState GameSence21::onTimeUp() {
+  field.runOutOfTime();
+  return GameState::Lost;
+}
+
 void GameSence21::afterStep() {
   if (field.isCleared()) winEvenAfterALoss();
   updateBalls();

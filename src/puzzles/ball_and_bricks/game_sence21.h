@@ -26,6 +26,7 @@ class GameSence21 : public PhysicsScene {
 
   bool build() override;
   void afterStep() override;
+  GameState onTimeUp() override;
   void onContact(const Contact& contact) override;
   void onTouchBegan(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;

@@ -55,11 +55,15 @@ void GameSence21::fitPaddle() {
                  {.group = kPaddle, .friction = 0});
 }
 
+// Once the attempt is won or lost, a lost ball costs nothing more.
 void GameSence21::heroDead() {
-  if (state() != GameState::Playing) return;
+  if (!field.isAttemptOpen()) return;
   const bool isLifeLeft = field.loseLife();
   updateLifeLabel();
-  if (!isLifeLeft) return decide(GameState::Lost);
+  if (!isLifeLeft) {
+    decide(GameState::Lost);
+    return;
+  }
   addHero();
   addStaticBall();
 }

@@ -35,7 +35,7 @@ bool GameSence14::build() {
   previewBack = &addSprite(world, "game14_picbgback.png", percent(50, 48), {.scale = 0.72});
   previewPicture = &addSprite(world, pictureName(), percent(50, 48), {.scale = 0.7});
   startButton = &addSprite(world, "game14_game_start.png", percent(50, 10), {.scale = 0.85});
-  ready = false;
+  waitToStart(BackButton::Leaves);
   return true;
 }
 
@@ -47,7 +47,7 @@ void GameSence14::startGame() {
   addSprite(world, "game14_picbgback.png", percent(50, 40), {.scale = 1.02, .z = kBoardDepth});
   board = &addSprite(world, "game14_picbg.png", percent(50, 40), {.z = kBoardDepth});
   for (Sprite* preview : {previewBack, previewPicture, startButton}) preview->setVisible(false);
-  ready = true;
+  startPlay();
   initObjData();
 }
 
@@ -67,10 +67,7 @@ void GameSence14::addMoveSprite(const std::string& image, const Rect& rect, int 
   pieceMap[number] = &place(world, std::make_unique<Sprite>(image, rect), position, {.tag = number});
 }
 
-// The frame takes no touches before play begins, but the preview has two buttons.
-void GameSence14::onTouchBegan(const Touch& touch) {
-  if (ready) return GameScene::onTouchBegan(touch);
-  if (isHit(backButton, touch.location)) return keyback();
+void GameSence14::onTouchWhileWaiting(const Touch& touch) {
   if (!isHit(startButton, touch.location)) return;
   playButtonSound();
   startGame();
@@ -104,9 +101,7 @@ void GameSence14::moveTo(Sprite& piece, double seconds, Vec2 position) {
 
 void GameSence14::moveToCallback(Sprite& piece) {
   piece.setZOrder(kRestingDepth);
-  if (!puzzle.endMove() || state() != GameState::Playing) return;
-  playEffect("ef_win.mp3");
-  decide(GameState::Won);
+  if (puzzle.endMove() && decide(GameState::Won)) playEffect("ef_win.mp3");
 }
 
 }  // namespace sprout

@@ -25,7 +25,7 @@ class GameSence14 : public GameScene {
   // The centre of the cell that the piece stands in on the board.
   Vec2 placeOf(int piece) const;
 
-  void onTouchBegan(const Touch& touch) override;
+  void onTouchWhileWaiting(const Touch& touch) override;
   void onPlayTouchBegan(const Touch& touch) override;
   void touchPiece(Sprite& piece);
   void moveTo(Sprite& piece, double seconds, Vec2 position);
