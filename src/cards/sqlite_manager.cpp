@@ -57,8 +57,13 @@ bool SqliteManager::openOrCreateSqliteDatebase() {
   openResult = sqlite3_open(storePath().c_str(), &opened);
   // SQLite hands out a handle even when it fails.
   connection = {opened, [](sqlite3* done) { sqlite3_close(done); }};
-  if (openResult != SQLITE_OK) closeDataBase();
-  return openResult == SQLITE_OK;
+  if (openResult != SQLITE_OK) {
+    closeDataBase();
+    return false;
+  }
+  // Once a commit returns, a power cut cannot take it back: the folder is synced after the journal goes.
+  execute(connection.get(), "pragma synchronous = extra");
+  return true;
 }
 
 bool SqliteManager::openWithTables() {

@@ -54,6 +54,26 @@ TEST_F(RecordStore, AFailedOpenLeavesNoConnection) {
   EXPECT_THAT(store.searchData("select 1"), IsEmpty());
 }
 
+// The journal's removal is the commit; a power cut takes it back until the folder is synced.
+TEST_F(RecordStore, SyncsTheFolderOnceTheJournalOfACommitIsRemoved) {
+  static sqlite3_vfs* usual = sqlite3_vfs_find(nullptr);
+  static std::vector<std::pair<std::string, bool>> removed;
+  static sqlite3_vfs watching = *usual;
+  watching.zName = "watching";
+  watching.xDelete = [](sqlite3_vfs*, const char* name, int syncFolder) {
+    removed.emplace_back(Path(name).filename(), syncFolder != 0);
+    return usual->xDelete(usual, name, syncFolder);
+  };
+  sqlite3_vfs_register(&watching, 1);
+  EXPECT_TRUE(store.openWithTables());
+  EXPECT_TRUE(store.inOneTransaction([&] { return store.insertRecord("练字", 1); }));
+  store.closeDataBase();
+  sqlite3_vfs_register(usual, 1);
+  sqlite3_vfs_unregister(&watching);
+  EXPECT_THAT(removed, Contains(std::pair<std::string, bool>("user_record.db3-journal", true)));
+  EXPECT_THAT(removed, Each(testing::Field(&std::pair<std::string, bool>::second, true)));
+}
+
 TEST_F(RecordStore, TimeIsWholeSecondsAndReadsWithoutLeadingZeros) {
   engine().setClock(Engine::WallTime(std::chrono::milliseconds(1'700'000'000'900)));
   EXPECT_EQ(DateUtils::getMillSecond(), 1'700'000'000);
