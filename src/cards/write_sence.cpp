@@ -120,14 +120,16 @@ void Game67WriteSence::writeImageRunActionCallback(Node& writing) {
   updateButtons();
 }
 
-// The visit's record comes with its first character, in the same transaction.
+// The visit's record comes with its first character, in the same transaction. A store set aside or found
+// missing since then holds no record of this visit, which then begins anew there.
 bool Game67WriteSence::storeCharacter(const Path& image) {
   if (!sqliteManager.openWithTables()) return false;
   int recordId = writeRecordId;
   const bool isStored = sqliteManager.inOneTransaction([&] {
-    if (recordId == SqliteManager::kNoRecord &&
-        sqliteManager.insertRecord(genRecordNameStr(), SqliteManager::kHandwritingType)) {
-      recordId = sqliteManager.getRecordLastId();
+    if (!sqliteManager.hasRecord(recordId)) {
+      recordId = sqliteManager.insertRecord(genRecordNameStr(), SqliteManager::kHandwritingType)
+                     ? sqliteManager.getRecordLastId()
+                     : SqliteManager::kNoRecord;
     }
     return recordId != SqliteManager::kNoRecord && sqliteManager.insertFont(recordId, curFontNo, image);
   });
