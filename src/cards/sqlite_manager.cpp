@@ -69,6 +69,12 @@ bool execute(sqlite3* connection, const char* sql, const auto&... values) {
   return (bindValue(prepared, ++place, values) && ...) && sqlite3_step(prepared) == SQLITE_DONE;
 }
 
+bool hasSetAsideCopies() {
+  const std::string prefix = storePath().filename().string() + std::string(kSetAsideMark);
+  return std::ranges::any_of(filesIn(storePath().parent_path()),
+                             [&](const Path& file) { return file.filename().string().starts_with(prefix); });
+}
+
 bool hasTheColumns(const SqliteManager::Rows& found, std::span<const Column> columns) {
   return std::ranges::equal(found, columns, [](const SqliteManager::Row& row, const Column& column) {
     return row.at("name") == column.name && row.at("kind") == column.kind;
@@ -102,6 +108,10 @@ bool SqliteManager::openWithTables() {
   reportProblem("cannot use the record store " + storePath().string() + ": " + failure());
   closeDataBase();
   return false;
+}
+
+bool SqliteManager::namesEveryPicture() const {
+  return connection && !hasMadeTables && !hasSetAsideCopies();
 }
 
 // Nothing is written into a store before SQLite has found its pages whole.
@@ -140,7 +150,9 @@ std::optional<bool> SqliteManager::hasOurColumns() {
 
 // A table that exists already refuses the statement as an error in it; the disk may refuse it otherwise.
 bool SqliteManager::makeTables() {
+  hasMadeTables = false;
   const auto isThere = [this](bool made) {
+    hasMadeTables = hasMadeTables || made;
     return made || sqlite3_errcode(connection.get()) == SQLITE_ERROR;
   };
   return isThere(createTable_record()) && isThere(createTable_font());

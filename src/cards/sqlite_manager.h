@@ -32,6 +32,9 @@ class SqliteManager {
   // name that says so, and a fresh store is made. A lock, a full disk or a file that cannot be written is
   // no damage. False, reported, when no store can be used.
   bool openWithTables();
+  // After `openWithTables`: the store was there before, whole, and no store set aside beside it may name
+  // pictures of its own.
+  bool namesEveryPicture() const;
 
   // False also when the table exists already.
   bool createTable_record();
@@ -71,6 +74,7 @@ class SqliteManager {
 
   Handle<sqlite3> connection;
   int openResult = 0;
+  bool hasMadeTables = false;
 };
 
 // SQLite's row callback: appends the row to the `SqliteManager::Rows` that `rows` points to.

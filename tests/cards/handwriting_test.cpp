@@ -464,11 +464,70 @@ TEST_F(Handwriting, AnImageThatIsGoneOrDamagedLeavesItsModel) {
   openRecords();
   tapAndSettle(kRecordItem);
   app.screenshot();
-  EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr("cannot load the picture")));
+  EXPECT_THAT(app.takeProblems(),
+              ElementsAre("cannot find the picture " + paths[0], HasSubstr("cannot load the picture")));
   for (int character = 1; character <= 3; ++character)
     EXPECT_TRUE(app.shows(numbered("game67_objbh_", character)));
   EXPECT_FALSE(app.shows(paths[0]));
   EXPECT_TRUE(app.shows(paths[2]));
+}
+
+// The store keeps each picture's whole path, which points to where the data folder was.
+TEST_F(Handwriting, APictureIsFoundInTheDataFolderInUseWhenTheFolderHasMoved) {
+  app.launch();
+  const TemporaryFolder before;
+  engine().files.writableFolder = before.path();
+  openPad();
+  writeAndSave(app, 1, 3);
+  const std::vector<std::string> stored = imagePaths();
+  app.quit();
+  for (const Path& file : filesIn(before.path()))
+    std::filesystem::rename(file, app.dataDir() / file.filename());
+  std::filesystem::remove(app.dataDir() / Path(stored[2]).filename());
+
+  openRecords();
+  tapAndSettle(kRecordItem);
+  EXPECT_THAT(app.takeProblems(), ElementsAre("cannot find the picture " + stored[2]));
+  for (int character = 1; character <= 2; ++character) {
+    const Sprite& writing = app.sprite((app.dataDir() / Path(stored.at(character - 1)).filename()).string());
+    const auto stroke = handwriter::strokesOf(character).front();
+    EXPECT_TRUE(isInked(app.screenshot(), writing.toWindow().apply(lerp(stroke[0], stroke[1], 0.5))));
+  }
+  EXPECT_THAT(app.spritesStartingWith(app.dataDir().string()), SizeIs(2));
+  EXPECT_EQ(imagePaths(), stored) << "what is stored stays as it was";
+}
+
+// A kill between a picture's write and the store's commit leaves the picture, or its draft, that no row
+// names; they go at the next visit, while other files stay.
+TEST_F(Handwriting, PicturesThatNoRowNamesAreRemovedAtTheNextVisitAndNothingElse) {
+  openPad();
+  writeAndSave(app, 1, 2);
+  const std::vector<std::string> stored = imagePaths();
+  app.quit();
+  const std::vector<std::string> leftovers = {"image_1700000000_5.png", "image_1700000000_6.png.new",
+                                              Path(stored[0]).filename().string() + ".new"};
+  const std::vector<std::string> others = {
+      "image_1700000000_7.png.bak", "image_x_7.png", "image_1700000000_.png",
+      "image_1700000000_7.jpg",     "photo.png",     "image_1700000000_7.PNG",
+      "my_image_1700000000_7.png"};
+  for (const auto& names : {leftovers, others}) {
+    for (const std::string& name : names) writeFileAtomically(app.dataDir() / name, "ink");
+  }
+  std::filesystem::create_directory(app.dataDir() / "image_1700000000_8.png");
+  const auto isThere = [&](const std::string& name) { return std::filesystem::exists(app.dataDir() / name); };
+
+  // Its pictures are not known while a store set aside as damaged lies beside it.
+  const Path aside = app.dataDir() / "user_record.db3.damaged-20231114-221320";
+  writeFileAtomically(aside, "earlier");
+  app.launch("game67");
+  for (const std::string& name : leftovers) EXPECT_TRUE(isThere(name)) << name;
+  app.quit();
+  std::filesystem::remove(aside);
+  app.launch("game67");
+  for (const std::string& name : leftovers) EXPECT_FALSE(isThere(name)) << name;
+  for (const std::string& name : others) EXPECT_TRUE(isThere(name)) << name;
+  EXPECT_TRUE(isThere("image_1700000000_8.png"));
+  for (const std::string& path : stored) EXPECT_TRUE(fileExists(path));
 }
 
 TEST_F(Handwriting, EachVisitIsARecordNewestFirstAndTheWayBackIsAChain) {

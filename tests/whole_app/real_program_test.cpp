@@ -2,6 +2,7 @@
 // things are and what the window should show.
 #include <sys/resource.h>
 
+#include <set>
 #include <thread>
 
 #include "cards/sqlite_manager.h"
@@ -64,12 +65,15 @@ class RealProgram : public AppTest {
     return emptyPad;
   }
 
-  // How many characters the program has stored; each must have its picture.
-  size_t storedCharacters() {
+  SqliteManager::Rows storedRows() {
     engine().files.writableFolder = data.path();
     SqliteManager store;
     store.openOrCreateSqliteDatebase();
-    const SqliteManager::Rows rows = store.searchData("select * from t_font");
+    return store.searchData("select * from t_font");
+  }
+  // How many characters the program has stored; each must have its picture.
+  size_t storedCharacters() {
+    const SqliteManager::Rows rows = storedRows();
     for (const SqliteManager::Row& row : rows) EXPECT_TRUE(Image::load(row.at("file_path")));
     return rows.size();
   }
@@ -234,6 +238,18 @@ TEST_F(KillingTheProgram, LosesNothingThatWasStoredBefore) {
   std::cout << "of " << kills << " kills, these came in the middle of a write or after a praise:";
   for (const auto& [target, count] : midWrite) std::cout << ' ' << count << " of a " << target;
   std::cout << '\n';
+
+  // The pictures and drafts that a kill left without a row go at the next visit to the cards.
+  start("game67");
+  std::set<std::string> named;
+  for (const SqliteManager::Row& row : storedRows()) named.insert(Path(row.at("file_path")).filename());
+  std::vector<std::string> leftovers;
+  for (const Path& file : filesIn(data.path())) {
+    const std::string name = file.filename();
+    if (name.starts_with("image_") && (name.ends_with(".png.new") || !named.contains(name)))
+      leftovers.push_back(name);
+  }
+  EXPECT_THAT(leftovers, IsEmpty());
 }
 
 }  // namespace
