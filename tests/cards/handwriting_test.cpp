@@ -345,15 +345,20 @@ class AStoreFailure : public Handwriting,
     }
     return found;
   }
-  // Of the newest record, which is this visit's.
-  std::vector<std::string> charactersOfTheVisit() {
+  std::vector<std::string> charactersWhere(const std::string& condition) {
     SqliteManager store;
     store.openOrCreateSqliteDatebase();
     std::vector<std::string> characters;
-    for (auto& row : store.searchData("select font_index from t_font where record_id = "
-                                      "(select max(id) from t_record) order by id"))
+    for (auto& row : store.searchData("select font_index from t_font where " + condition + " order by id"))
       characters.push_back(row["font_index"]);
     return characters;
+  }
+  // Of the newest record, which is this visit's.
+  std::vector<std::string> charactersOfTheVisit() {
+    return charactersWhere("record_id = (select max(id) from t_record)");
+  }
+  std::vector<std::string> charactersInNoRecord() {
+    return charactersWhere("record_id not in (select id from t_record)");
   }
   void TearDown() override {
     failure().mend(app.dataDir());
@@ -396,13 +401,13 @@ TEST_P(AStoreFailure, IsSaidOnceAndTheChildHearsOnlyOfWhatWasKept) {
   }
   EXPECT_TRUE(app.shows(numbered("game67_objbh_", character + 1)));
   EXPECT_THAT(pictures(), SizeIs(picturesBefore + 1));
-  const std::vector<std::string> written = failure.isFresh  ? std::vector{std::to_string(character)}
-                                           : character == 1 ? std::vector<std::string>{"1"}
-                                                            : std::vector<std::string>{"1", "2"};
+  // This visit's characters from the first, or, in a new store, from the failure on.
+  std::vector<std::string> written;
+  for (int stored = failure.isFresh ? character : 1; stored <= character; ++stored)
+    written.push_back(std::to_string(stored));
   EXPECT_EQ(charactersOfTheVisit(), written);
   EXPECT_THAT(column("id", "t_record"), SizeIs(failure.isFresh ? 1 : 2));
-  EXPECT_EQ(column("id", "t_font").size(), (failure.isFresh ? 0 : 1) + written.size())
-      << "characters stored in no record";
+  EXPECT_THAT(charactersInNoRecord(), IsEmpty());
   for (const std::string& path : imagePaths()) EXPECT_TRUE(fileExists(path)) << path;
   if (failure.said && failure.isKept) {
     ASSERT_THAT(setAside(), SizeIs(1));
