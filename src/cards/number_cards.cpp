@@ -1,5 +1,6 @@
 #include "cards/number_cards.h"
 
+#include "cards/record_pictures.h"
 #include "cards/record_screens.h"
 #include "cards/sqlite_manager.h"
 #include "cards/write_sence.h"
@@ -7,8 +8,12 @@
 namespace sprout {
 
 void Game67GateSence::init() {
-  // A damaged store is set aside here, before the child writes anything.
-  if (SqliteManager store; store.openWithTables()) store.closeDataBase();
+  // A damaged store is set aside here, before the child writes anything, and what a cut-off save left
+  // behind is cleared away.
+  if (SqliteManager store; store.openWithTables()) {
+    removeLeftoverPictures(store);
+    store.closeDataBase();
+  }
   CardScreen::init();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "cards/number_cards.h"
+#include "cards/record_pictures.h"
 #include "cards/write_sence.h"
 
 namespace sprout {
@@ -96,8 +97,9 @@ void Game67RecordDetail::addCharacter(SqliteManager::Row font) {
   Layout& item = addItem("game67record_detail_listitem");
   addSprite(item, Game67GateSence::strokePicture(numberIn(font, "font_index")), percentOf(item, 25, 50),
             {.scale = 0.25});
-  if (const std::string& path = font["file_path"]; fileExists(path)) {
-    addSprite(item, path, percentOf(item, 72.5, 52), {.scale = 0.36, .anchor = Game67WriteSence::kPadAnchor});
+  if (const std::optional<Path> picture = findPicture(font["file_path"])) {
+    addSprite(item, picture->string(), percentOf(item, 72.5, 52),
+              {.scale = 0.36, .anchor = Game67WriteSence::kPadAnchor});
   }
   fontsByItem[listView->itemCount()] = std::move(font);
 }

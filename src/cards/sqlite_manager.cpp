@@ -1,6 +1,7 @@
 #include "cards/sqlite_manager.h"
 
 #include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <span>
 
 #include "cards/date_utils.h"
 #include "engine/engine.h"
@@ -15,6 +17,24 @@
 
 namespace sprout {
 namespace {
+
+constexpr std::string_view kSetAsideMark = ".damaged-";
+
+struct Column {
+  std::string_view name;
+  std::string_view kind;
+};
+
+constexpr Column kRecordColumns[] = {{"id", "integer"}, {"record_name", "text"}, {"type_id", "integer"}};
+constexpr Column kFontColumns[] = {
+    {"id", "integer"}, {"record_id", "integer"}, {"font_index", "integer"}, {"file_path", "text"}};
+
+struct Table {
+  std::string_view name;
+  std::span<const Column> columns;
+};
+
+constexpr Table kTables[] = {{"t_record", kRecordColumns}, {"t_font", kFontColumns}};
 
 Path storePath() {
   return files().writableFolder / "user_record.db3";
@@ -24,7 +44,7 @@ Path storePath() {
 std::string damagedName() {
   const auto now = static_cast<std::time_t>(DateUtils::getMillSecond());
   const std::string name =
-      fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", storePath().string(), fmt::localtime(now));
+      fmt::format("{}{}{:%Y%m%d-%H%M%S}", storePath().string(), kSetAsideMark, fmt::localtime(now));
   std::string free = name;
   std::error_code error;
   for (int copy = 2; std::filesystem::exists(free, error); ++copy) free = fmt::format("{}-{}", name, copy);
@@ -49,6 +69,18 @@ bool execute(sqlite3* connection, const char* sql, const auto&... values) {
   return (bindValue(prepared, ++place, values) && ...) && sqlite3_step(prepared) == SQLITE_DONE;
 }
 
+bool hasSetAsideCopies() {
+  const std::string prefix = storePath().filename().string() + std::string(kSetAsideMark);
+  return std::ranges::any_of(filesIn(storePath().parent_path()),
+                             [&](const Path& file) { return file.filename().string().starts_with(prefix); });
+}
+
+bool hasTheColumns(const SqliteManager::Rows& found, std::span<const Column> columns) {
+  return std::ranges::equal(found, columns, [](const SqliteManager::Row& row, const Column& column) {
+    return row.at("name") == column.name && row.at("kind") == column.kind;
+  });
+}
+
 }  // namespace
 
 bool SqliteManager::openOrCreateSqliteDatebase() {
@@ -57,38 +89,80 @@ bool SqliteManager::openOrCreateSqliteDatebase() {
   openResult = sqlite3_open(storePath().c_str(), &opened);
   // SQLite hands out a handle even when it fails.
   connection = {opened, [](sqlite3* done) { sqlite3_close(done); }};
-  if (openResult != SQLITE_OK) closeDataBase();
-  return openResult == SQLITE_OK;
+  if (openResult != SQLITE_OK) {
+    closeDataBase();
+    return false;
+  }
+  // Once a commit returns, a power cut cannot take it back: the folder is synced after the journal goes.
+  execute(connection.get(), "pragma synchronous = extra");
+  return true;
 }
 
 bool SqliteManager::openWithTables() {
-  if (makeTables()) return true;
-  if (isDamaged()) {
+  Check check = openAndCheck();
+  if (check == Check::Damaged) {
     if (!setAside()) return false;
-    if (makeTables()) return true;
+    check = openAndCheck();
   }
+  if (check == Check::Whole) return true;
   reportProblem("cannot use the record store " + storePath().string() + ": " + failure());
   closeDataBase();
   return false;
 }
 
-// Usable when both tables answer for all their columns.
-bool SqliteManager::makeTables() {
-  if (!openOrCreateSqliteDatebase()) return false;
-  // A table that exists already refuses the statement as an error in it; the disk may refuse it otherwise.
-  const auto isThere = [this](bool made) {
-    return made || sqlite3_errcode(connection.get()) == SQLITE_ERROR;
-  };
-  return isThere(createTable_record()) && isThere(createTable_font()) &&
-         execute(connection.get(), "select id,record_name,type_id from t_record limit 0") &&
-         execute(connection.get(), "select id,record_id,font_index,file_path from t_font limit 0");
+bool SqliteManager::namesEveryPicture() const {
+  return connection && !hasMadeTables && !hasSetAsideCopies();
 }
 
-// Not a database, or one that is damaged or holds other tables under our names: no fault of the disk.
+// Nothing is written into a store before SQLite has found its pages whole.
+SqliteManager::Check SqliteManager::openAndCheck() {
+  if (!openOrCreateSqliteDatebase()) return Check::Unusable;
+  const auto failed = [this] { return isDamaged() ? Check::Damaged : Check::Unusable; };
+  const std::optional<bool> isWhole = hasWholePages();
+  if (!isWhole) return failed();
+  if (!*isWhole) return Check::Damaged;
+  if (!makeTables()) return failed();
+  const std::optional<bool> isOurs = hasOurColumns();
+  if (!isOurs) return failed();
+  return *isOurs ? Check::Whole : Check::Damaged;
+}
+
+// Nothing when the pages cannot be read, for a lock or by damage.
+std::optional<bool> SqliteManager::hasWholePages() {
+  const std::optional<Rows> found = searchEveryRow("pragma quick_check");
+  if (!found) return std::nullopt;
+  return *found == Rows{{{"quick_check", "ok"}}};
+}
+
+// Each table of ours is a table, with our columns of our kinds in our order.
+std::optional<bool> SqliteManager::hasOurColumns() {
+  for (const Table& table : kTables) {
+    const std::optional<Rows> found = searchEveryRow(
+        fmt::format("select info.name as name, lower(info.type) as kind from sqlite_master as kept, "
+                    "pragma_table_info(kept.name) as info where kept.type = 'table' and kept.name = '{}' "
+                    "order by info.cid",
+                    table.name));
+    if (!found) return std::nullopt;
+    if (!hasTheColumns(*found, table.columns)) return false;
+  }
+  return true;
+}
+
+// A table that exists already refuses the statement as an error in it; the disk may refuse it otherwise.
+bool SqliteManager::makeTables() {
+  hasMadeTables = false;
+  const auto isThere = [this](bool made) {
+    hasMadeTables = hasMadeTables || made;
+    return made || sqlite3_errcode(connection.get()) == SQLITE_ERROR;
+  };
+  return isThere(createTable_record()) && isThere(createTable_font());
+}
+
+// Not a database, or one whose pages are damaged: no fault of the disk.
 bool SqliteManager::isDamaged() const {
   if (!connection) return false;
   const int result = sqlite3_errcode(connection.get());
-  return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+  return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
 }
 
 bool SqliteManager::setAside() {
@@ -137,23 +211,47 @@ int SqliteManager::getRecordLastId() {
   return result == SQLITE_OK && rows > 0 ? std::atoi(cells[columns]) : kNoRecord;
 }
 
+bool SqliteManager::hasRecord(int recordId) {
+  const std::optional<Rows> found =
+      searchEveryRow("select id from t_record where id = " + changeIntToString(recordId));
+  return found && !found->empty();
+}
+
 bool SqliteManager::insertFont(int recordId, int fontIndex, const std::string& imagePath) {
   return execute(connection.get(), "insert into t_font values(NULL,?,?,?)", recordId, fontIndex, imagePath);
 }
 
 bool SqliteManager::inOneTransaction(const std::function<bool()>& work) {
+  std::optional<Refusal> refusal = tryInOneTransaction(work);
+  if (refusal && refusal->isDamage) {
+    // Both say why they fail.
+    if (!setAside() || !openWithTables()) return false;
+    refusal = tryInOneTransaction(work);
+  }
+  if (refusal)
+    reportProblem("cannot store in the record store " + storePath().string() + ": " + refusal->why);
+  return !refusal;
+}
+
+std::optional<SqliteManager::Refusal> SqliteManager::tryInOneTransaction(const std::function<bool()>& work) {
   if (execute(connection.get(), "begin immediate") && work() && execute(connection.get(), "commit"))
-    return true;
-  const std::string why = failure();
+    return std::nullopt;
+  const Refusal refusal{failure(), isDamaged()};
   // Refused where nothing was begun, or where SQLite has rolled back by itself.
   execute(connection.get(), "rollback");
-  reportProblem("cannot store in the record store " + storePath().string() + ": " + why);
-  return false;
+  return refusal;
 }
 
 SqliteManager::Rows SqliteManager::searchData(const std::string& statement) {
   Rows rows;
   sqlite3_exec(connection.get(), statement.c_str(), searchDataCallback1, &rows, nullptr);
+  return rows;
+}
+
+std::optional<SqliteManager::Rows> SqliteManager::searchEveryRow(const std::string& statement) {
+  Rows rows;
+  if (sqlite3_exec(connection.get(), statement.c_str(), searchDataCallback1, &rows, nullptr) != SQLITE_OK)
+    return std::nullopt;
   return rows;
 }
 

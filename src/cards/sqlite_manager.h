@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,33 +27,54 @@ class SqliteManager {
 
   bool openOrCreateSqliteDatebase();
   void closeDataBase() { connection.reset(); }
-  // Opens the store with both its tables, made where they are missing. A file that is not a database, or
-  // whose tables cannot be made in it, is set aside under a name that says so, and a fresh store is made.
-  // False, reported, when no store can be used.
+  // Opens the store with both its tables, made where they are missing. A file that is not a database, whose
+  // pages SQLite finds damaged, or whose tables of our names do not have our columns, is set aside under a
+  // name that says so, and a fresh store is made. A lock, a full disk or a file that cannot be written is
+  // no damage. False, reported, when no store can be used.
   bool openWithTables();
+  // After `openWithTables`: the store was there before, whole, and no store set aside beside it may name
+  // pictures of its own.
+  bool namesEveryPicture() const;
 
   // False also when the table exists already.
   bool createTable_record();
   bool createTable_font();
 
   bool insertRecord(const std::string& name, int type);
+  // False also when it cannot be read.
+  bool hasRecord(int recordId);
   // The id of the record just inserted through this connection, or `kNoRecord`.
   int getRecordLastId();
   bool insertFont(int recordId, int fontIndex, const std::string& imagePath);
   // Keeps all that `work` wrote, or nothing when it returns false or anything fails, which is reported.
+  // Where the store proves damaged on the way, it is set aside and `work` runs once more in a fresh one.
   bool inOneTransaction(const std::function<bool()>& work);
 
   // A statement that fails gives the rows found until then.
   Rows searchData(const std::string& statement);
+  // Nothing when the statement fails.
+  std::optional<Rows> searchEveryRow(const std::string& statement);
 
  private:
+  enum class Check { Whole, Damaged, Unusable };
+  struct Refusal {
+    std::string why;
+    bool isDamage;
+  };
+
+  Check openAndCheck();
+  std::optional<bool> hasWholePages();
+  std::optional<bool> hasOurColumns();
   bool makeTables();
   bool isDamaged() const;
   bool setAside();
+  // Nothing when all that `work` wrote is kept.
+  std::optional<Refusal> tryInOneTransaction(const std::function<bool()>& work);
   std::string failure() const;
 
   Handle<sqlite3> connection;
   int openResult = 0;
+  bool hasMadeTables = false;
 };
 
 // SQLite's row callback: appends the row to the `SqliteManager::Rows` that `rows` points to.

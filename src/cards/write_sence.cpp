@@ -1,9 +1,8 @@
 #include "cards/write_sence.h"
 
-#include <fmt/format.h>
-
 #include "cards/date_utils.h"
 #include "cards/number_cards.h"
+#include "cards/record_pictures.h"
 #include "cards/record_screens.h"
 
 namespace sprout {
@@ -22,15 +21,6 @@ std::vector<Vec2> dotsBetween(Vec2 from, Vec2 to) {
   std::vector<Vec2> dots;
   for (int i = 0; i < static_cast<int>(length); ++i) dots.push_back(lerp(from, to, i / length));
   return dots;
-}
-
-// Counts on from a random number until the name is free, so that no earlier writing is overwritten.
-Path freeImagePath() {
-  const auto seconds = static_cast<long long>(DateUtils::getMillSecond());
-  for (int number = range_random(1, 100);; ++number) {
-    Path path = files().writableFolder / fmt::format("image_{}_{}.png", seconds, number);
-    if (!fileExists(path)) return path;
-  }
 }
 
 }  // namespace
@@ -89,7 +79,7 @@ void Game67WriteSence::clearImage() {
 
 // The character is kept before it is praised: a refusal leaves the ink for another try, and nothing behind.
 void Game67WriteSence::saveImage() {
-  const Path path = freeImagePath();
+  const Path path = freePicturePath();
   if (!renderTexture->saveToFile(path)) return playRefusalSound();
   if (!storeCharacter(path)) {
     std::error_code error;
@@ -120,14 +110,16 @@ void Game67WriteSence::writeImageRunActionCallback(Node& writing) {
   updateButtons();
 }
 
-// The visit's record comes with its first character, in the same transaction.
+// The visit's record comes with its first character, in the same transaction. A store set aside or found
+// missing since then holds no record of this visit, which then begins anew there.
 bool Game67WriteSence::storeCharacter(const Path& image) {
   if (!sqliteManager.openWithTables()) return false;
   int recordId = writeRecordId;
   const bool isStored = sqliteManager.inOneTransaction([&] {
-    if (recordId == SqliteManager::kNoRecord &&
-        sqliteManager.insertRecord(genRecordNameStr(), SqliteManager::kHandwritingType)) {
-      recordId = sqliteManager.getRecordLastId();
+    if (!sqliteManager.hasRecord(recordId)) {
+      recordId = sqliteManager.insertRecord(genRecordNameStr(), SqliteManager::kHandwritingType)
+                     ? sqliteManager.getRecordLastId()
+                     : SqliteManager::kNoRecord;
     }
     return recordId != SqliteManager::kNoRecord && sqliteManager.insertFont(recordId, curFontNo, image);
   });

@@ -57,6 +57,15 @@ bool fileExists(const Path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+std::vector<Path> filesIn(const Path& folder) {
+  std::vector<Path> found;
+  std::error_code error;
+  for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end;
+       file.increment(error))
+    found.push_back(file->path());
+  return found;
+}
+
 std::optional<std::string> readFile(const Path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file || !fileExists(path)) return std::nullopt;

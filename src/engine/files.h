@@ -20,6 +20,8 @@ struct Files {
 };
 
 bool fileExists(const Path& path);
+// What a folder holds, or what could be read of it.
+std::vector<Path> filesIn(const Path& folder);
 std::optional<std::string> readFile(const Path& path);
 
 // At every moment the old or the new file is there, whole. Once it returns true, the new file outlasts a

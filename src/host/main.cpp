@@ -1,4 +1,5 @@
 // The program: reads the options, opens the window and runs the app in it.
+#include <csignal>
 #include <iostream>
 
 #include "engine/problems.h"
@@ -33,6 +34,9 @@ void run(const Options& options) {
 }  // namespace sprout
 
 int main(int argc, char** argv) {
+  // A write past the limit on a file's size then fails, as on a full disk, in place of ending the program
+  // in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     const auto options = sprout::Options::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (options.wantsHelp) {

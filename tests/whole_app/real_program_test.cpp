@@ -1,5 +1,8 @@
 // The real program in a real window. The app inside the test gets the same input, and so tells where
 // things are and what the window should show.
+#include <sys/resource.h>
+
+#include <set>
 #include <thread>
 
 #include "cards/sqlite_manager.h"
@@ -38,6 +41,41 @@ class RealProgram : public AppTest {
   void follow(const std::string& image) { follow(app.centreOf(app.sprite(image))); }
   void solveTheLights() {
     for (const Vec2 light : fewestLightTaps(app)) click(light);
+  }
+
+  // The save button fades when a character is praised, and is lit while there is ink to save.
+  bool showsPraise(const Image& emptyPad) {
+    constexpr double kFaint = 0.95;
+    return window.likeness(emptyPad, app.boxOf(app.sprite(kSave))) > kFaint;
+  }
+
+  // Gives the pad as it looks before the ink.
+  Image inkACharacter() {
+    start("game67");
+    follow("game67_btn_write.png");
+    const Image emptyPad = app.screenshot();
+    window.stroke({percent(30, 30), percent(50, 33), percent(70, 30)});
+    EXPECT_TRUE(eventually([&] { return !showsPraise(emptyPad); }, 5)) << "the ink lights the save button";
+    return emptyPad;
+  }
+  // Gives the pad as it looks before the ink, and again once the character is praised.
+  Image writeACharacter() {
+    const Image emptyPad = inkACharacter();
+    window.click(app.centreOf(app.sprite(kSave)));
+    return emptyPad;
+  }
+
+  SqliteManager::Rows storedRows() {
+    engine().files.writableFolder = data.path();
+    SqliteManager store;
+    store.openOrCreateSqliteDatebase();
+    return store.searchData("select * from t_font");
+  }
+  // How many characters the program has stored; each must have its picture.
+  size_t storedCharacters() {
+    const SqliteManager::Rows rows = storedRows();
+    for (const SqliteManager::Row& row : rows) EXPECT_TRUE(Image::load(row.at("file_path")));
+    return rows.size();
   }
 
   TemporaryFolder data;
@@ -103,6 +141,26 @@ TEST_F(RealProgram, ShowsAllOfAWindowOfANewSize) {
   expectTheSameScreen();
 }
 
+// A write past the limit on a file's size fails, as on a full disk, in place of ending the program.
+TEST_F(RealProgram, RefusesACharacterPastTheLimitOnAFilesSizeAndStoresItOnceThereIsRoom) {
+  const Image emptyPad = inkACharacter();
+  rlimit usual{};
+  ASSERT_EQ(prlimit(window.program().id(), RLIMIT_FSIZE, nullptr, &usual), 0);
+  const rlimit small{8 * 1024, usual.rlim_max};
+  ASSERT_EQ(prlimit(window.program().id(), RLIMIT_FSIZE, &small, nullptr), 0);
+  window.click(app.centreOf(app.sprite(kSave)));
+  EXPECT_THAT(window.program().readLine(), HasSubstr("sprout: cannot store in the record store"));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_FALSE(showsPraise(emptyPad)) << "the ink stays for another try";
+
+  ASSERT_EQ(prlimit(window.program().id(), RLIMIT_FSIZE, &usual, nullptr), 0);
+  window.click(app.centreOf(app.sprite(kSave)));
+  EXPECT_TRUE(eventually([&] { return showsPraise(emptyPad); }, 5));
+  EXPECT_EQ(storedCharacters(), 1u);
+  window.program().signal(SIGKILL);
+  EXPECT_EQ(window.program().output(), "") << "one line for the one refusal";
+}
+
 class KillingTheProgram : public RealProgram {
  protected:
   std::vector<Path> filesEndingIn(const std::string& ending) {
@@ -129,23 +187,6 @@ class KillingTheProgram : public RealProgram {
     solveTheLights();
   }
 
-  // The save button fades when a character is praised, and is lit while there is ink to save.
-  bool showsPraise(const Image& emptyPad) {
-    constexpr double kFaint = 0.95;
-    return window.likeness(emptyPad, app.boxOf(app.sprite(kSave))) > kFaint;
-  }
-
-  // Gives the pad as it looks before the ink, and again once the character is praised.
-  Image writeACharacter() {
-    start("game67");
-    follow("game67_btn_write.png");
-    const Image emptyPad = app.screenshot();
-    window.stroke({percent(30, 30), percent(50, 33), percent(70, 30)});
-    EXPECT_TRUE(eventually([&] { return !showsPraise(emptyPad); }, 5)) << "the ink lights the save button";
-    window.click(app.centreOf(app.sprite(kSave)));
-    return emptyPad;
-  }
-
   // Kills it once the praise shows, or after a while; true if it had praised the character by then.
   bool killAfterASave(std::chrono::milliseconds delay) {
     const Image emptyPad = writeACharacter();
@@ -158,16 +199,6 @@ class KillingTheProgram : public RealProgram {
     window.program().signal(SIGKILL);
     window.program().wait();
     return isPraised;
-  }
-
-  // How many characters the program has stored; each must have its picture.
-  size_t storedCharacters() {
-    engine().files.writableFolder = data.path();
-    SqliteManager store;
-    store.openOrCreateSqliteDatebase();
-    const SqliteManager::Rows rows = store.searchData("select * from t_font");
-    for (const SqliteManager::Row& row : rows) EXPECT_TRUE(Image::load(row.at("file_path")));
-    return rows.size();
   }
 };
 
@@ -207,6 +238,18 @@ TEST_F(KillingTheProgram, LosesNothingThatWasStoredBefore) {
   std::cout << "of " << kills << " kills, these came in the middle of a write or after a praise:";
   for (const auto& [target, count] : midWrite) std::cout << ' ' << count << " of a " << target;
   std::cout << '\n';
+
+  // The pictures and drafts that a kill left without a row go at the next visit to the cards.
+  start("game67");
+  std::set<std::string> named;
+  for (const SqliteManager::Row& row : storedRows()) named.insert(Path(row.at("file_path")).filename());
+  std::vector<std::string> leftovers;
+  for (const Path& file : filesIn(data.path())) {
+    const std::string name = file.filename();
+    if (name.starts_with("image_") && (name.ends_with(".png.new") || !named.contains(name)))
+      leftovers.push_back(name);
+  }
+  EXPECT_THAT(leftovers, IsEmpty());
 }
 
 }  // namespace
