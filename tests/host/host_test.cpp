@@ -48,10 +48,25 @@ TEST(Program, RefusesABadCommandLineWithOneLine) {
       {"--open", "game4:13"},
       {"--open", "game4:"},
       {"--feedback-server", "ftp://x"},
+      {"--feedback-server", "http://"},
+      {"--feedback-server", "http://:8080/feedback"},
+      {"--consent-server", "https://user@/pages"},
       {"--assets", "/no/such/pack"},
   };
+  const TemporaryFolder data;
+  // Where the program could start, a value that it takes lets it run until it is ended.
+  const std::vector<std::string> start = {"timeout",
+                                          "10",
+                                          "env",
+                                          "SDL_VIDEODRIVER=offscreen",
+                                          "SDL_AUDIODRIVER=dummy",
+                                          Process::sprout(),
+                                          "--assets",
+                                          Driver::pack(),
+                                          "--data-dir",
+                                          data.path()};
   for (std::vector<std::string> command : commandLines) {
-    command.insert(command.begin(), Process::sprout());
+    command.insert(command.begin(), start.begin(), start.end());
     Process program(command);
     EXPECT_THAT(program.output(), testing::MatchesRegex("sprout: [^\n]+\n")) << command.back();
     EXPECT_EQ(program.wait(), EXIT_FAILURE);
