@@ -1,15 +1,12 @@
 #include "cards/sqlite_manager.h"
 
-#include <fmt/chrono.h>
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
-#include "cards/date_utils.h"
 #include "engine/engine.h"
 #include "engine/problems.h"
 
@@ -18,17 +15,6 @@ namespace {
 
 Path storePath() {
   return files().writableFolder / "user_record.db3";
-}
-
-// Named for when the damage was found, and never the name of an earlier one.
-std::string damagedName() {
-  const auto now = static_cast<std::time_t>(DateUtils::getMillSecond());
-  const std::string name =
-      fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", storePath().string(), fmt::localtime(now));
-  std::string free = name;
-  std::error_code error;
-  for (int copy = 2; std::filesystem::exists(free, error); ++copy) free = fmt::format("{}-{}", name, copy);
-  return free;
 }
 
 bool bindValue(sqlite3_stmt* statement, int place, int value) {
@@ -94,7 +80,7 @@ bool SqliteManager::isDamaged() const {
 bool SqliteManager::setAside() {
   closeDataBase();
   const std::string store = storePath().string();
-  const std::string aside = damagedName();
+  const std::string aside = freeDamagedName(storePath(), engine().now());
   if (std::rename(store.c_str(), aside.c_str()) != 0) {
     reportProblem("the record store " + store +
                   " is damaged, and cannot be set aside: " + std::strerror(errno));

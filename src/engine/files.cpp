@@ -1,10 +1,10 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -66,16 +66,31 @@ std::optional<std::string> readFile(const Path& path) {
 }
 
 bool writeFileAtomically(const Path& path, std::string_view content) {
+  const std::error_code failure = tryWriteFileAtomically(path, content);
+  if (failure) reportProblem("cannot write " + path.string() + ": " + failure.message());
+  return !failure;
+}
+
+std::error_code tryWriteFileAtomically(const Path& path, std::string_view content) {
   const Path draft = draftOf(path);
   const bool replaced = writeToDisk(draft, content) && rename(draft.c_str(), path.c_str()) == 0;
-  if (replaced && syncFolderOf(path)) return true;
-  reportProblem("cannot write " + path.string() + ": " + std::strerror(errno));
+  if (replaced && syncFolderOf(path)) return {};
+  const std::error_code failure(errno, std::generic_category());
   if (!replaced) unlink(draft.c_str());
-  return false;
+  return failure;
 }
 
 void removeUnfinishedWrite(const Path& path) {
   unlink(draftOf(path).c_str());
+}
+
+Path freeDamagedName(const Path& file, std::chrono::system_clock::time_point found) {
+  const std::string name = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", file.string(),
+                                       fmt::localtime(std::chrono::system_clock::to_time_t(found)));
+  std::string free = name;
+  std::error_code error;
+  for (int copy = 2; std::filesystem::exists(free, error); ++copy) free = fmt::format("{}-{}", name, copy);
+  return free;
 }
 
 }  // namespace sprout

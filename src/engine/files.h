@@ -1,6 +1,7 @@
 // Where the pack and the writable folder are, and safe reading and writing.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,7 +27,13 @@ std::optional<std::string> readFile(const Path& path);
 // power cut. A failure is reported and leaves the old one, or the new one where only the folder's sync
 // failed.
 bool writeFileAtomically(const Path& path, std::string_view content);
+// The same without a report: what stopped it, if anything did.
+std::error_code tryWriteFileAtomically(const Path& path, std::string_view content);
 // Removes what a write that was cut off, by a kill or a power cut, left beside the file.
 void removeUnfinishedWrite(const Path& path);
+
+// The name under which a damaged file is kept beside itself, for the local time at which the damage was
+// found: "settings.txt.damaged-20240305-090700", or with "-2" and on where that is taken.
+Path freeDamagedName(const Path& file, std::chrono::system_clock::time_point found);
 
 }  // namespace sprout
