@@ -84,6 +84,16 @@ void removeUnfinishedWrite(const Path& path) {
   unlink(draftOf(path).c_str());
 }
 
+std::error_code checkWritableFolder(const Path& folder) {
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure) return failure;
+  const Path trial = folder / ".sprout-can-write";
+  failure = tryWriteFileAtomically(trial, "a trial write, removed at once\n");
+  unlink(trial.c_str());
+  return failure;
+}
+
 Path freeDamagedName(const Path& file, std::chrono::system_clock::time_point found) {
   const std::string name = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", file.string(),
                                        fmt::localtime(std::chrono::system_clock::to_time_t(found)));

@@ -32,6 +32,9 @@ std::error_code tryWriteFileAtomically(const Path& path, std::string_view conten
 // Removes what a write that was cut off, by a kill or a power cut, left beside the file.
 void removeUnfinishedWrite(const Path& path);
 
+// Makes the folder if need be, and writes and removes a small file in it: what stops that, if anything does.
+std::error_code checkWritableFolder(const Path& folder);
+
 // The name under which a damaged file is kept beside itself, for the local time at which the damage was
 // found: "settings.txt.damaged-20240305-090700", or with "-2" and on where that is taken.
 Path freeDamagedName(const Path& file, std::chrono::system_clock::time_point found);
