@@ -65,6 +65,18 @@ std::optional<std::string> readFile(const Path& path) {
   return content.str();
 }
 
+std::error_code whyUnreadable(const Path& path) {
+  std::error_code failure;
+  const std::filesystem::file_status status = std::filesystem::status(path, failure);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  if (failure) return failure;
+  if (std::filesystem::is_directory(status)) return std::make_error_code(std::errc::is_a_directory);
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {errno, std::generic_category()};
+  close(file);
+  return {};
+}
+
 bool writeFileAtomically(const Path& path, std::string_view content) {
   const std::error_code failure = tryWriteFileAtomically(path, content);
   if (failure) reportProblem("cannot write " + path.string() + ": " + failure.message());

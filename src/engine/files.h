@@ -22,6 +22,8 @@ struct Files {
 
 bool fileExists(const Path& path);
 std::optional<std::string> readFile(const Path& path);
+// What keeps a file that is there from being read, if anything does.
+std::error_code whyUnreadable(const Path& path);
 
 // At every moment the old or the new file is there, whole. Once it returns true, the new file outlasts a
 // power cut. A failure is reported and leaves the old one, or the new one where only the folder's sync

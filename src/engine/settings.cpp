@@ -31,6 +31,12 @@ std::optional<int> parseValue(std::string_view text) {
 
 Settings::Settings(Path file, IsRising isRising, Clock clock)
     : file_(std::move(file)), clock_(std::move(clock)) {
+  if (const std::error_code failure = whyUnreadable(file_)) {
+    isUnreadable_ = true;
+    reportProblem(fmt::format("cannot read {}: {}; it is left as it is, and nothing is stored in it",
+                              file_.string(), failure.message()));
+    return;
+  }
   const std::string content = readFile(file_).value_or("");
   std::istringstream lines(content);
   for (std::string line; std::getline(lines, line);) take(line, isRising);
@@ -66,7 +72,7 @@ int Settings::get(const std::string& key, int fallback) const {
 void Settings::set(const std::string& key, int value) {
   if (isSaved_ && values_.contains(key) && values_[key] == value) return;
   values_[key] = value;
-  if (!keepDamagedFile()) {
+  if (!mayRewrite()) {
     isSaved_ = false;
     return;
   }
@@ -75,7 +81,8 @@ void Settings::set(const std::string& key, int value) {
   isSaved_ = writeFileAtomically(file_, content);
 }
 
-bool Settings::keepDamagedFile() {
+bool Settings::mayRewrite() {
+  if (isUnreadable_) return false;
   if (!unkept_) return true;
   const std::string damage = hasDamagedLine_ && hasKeyTwice_ ? "a line that could not be read and a key twice"
                              : hasDamagedLine_               ? "a line that could not be read"

@@ -21,7 +21,8 @@ class Settings {
   // Reads what is plainly meant, spaces around the key or the value, a byte-order mark or a "+" included.
   // A line that still cannot be read costs that line only; of a key that stands twice, the later line
   // stands unless the key rises. Either way the file as it was is kept beside it before it is first
-  // rewritten, under a name for the time on `clock`.
+  // rewritten, under a name for the time on `clock`. A file that is there but cannot be read is never
+  // written over.
   explicit Settings(Path file, IsRising isRising = nullptr, Clock clock = std::chrono::system_clock::now);
 
   // Removes what a write that a kill cut off left beside the file, which only the store's one writer may do.
@@ -33,14 +34,15 @@ class Settings {
 
  private:
   void take(std::string_view line, const IsRising& isRising);
-  // False if the file held what a rewrite drops and it could not be kept.
-  bool keepDamagedFile();
+  // False where a rewrite would lose what the file holds: it could not be read, or kept as it was.
+  bool mayRewrite();
 
   Path file_;
   Clock clock_;
   std::map<std::string, int> values_;
   bool hasDamagedLine_ = false;
   bool hasKeyTwice_ = false;
+  bool isUnreadable_ = false;
   // The file as it was read, until it is kept, if it held a line that was not taken or a key twice.
   std::optional<std::string> unkept_;
   bool isSaved_ = true;

@@ -9,9 +9,12 @@
 
 #include "engine/stage.h"
 #include "engine/tile_map.h"
+#include "support/process.h"
 
 namespace sprout {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr std::chrono::seconds kSomeTime{1'700'000'000};
 
@@ -58,7 +61,6 @@ TEST_F(Store, ADamagedLineCostsThatLineOnly) {
 // What a line plainly means is read. A file that held more than is read is kept as it was, with one line,
 // before the store first rewrites it; otherwise nothing is said or kept.
 TEST_F(Store, ReadsWhatALineMeansAndKeepsAFileItCannotReadWholeBeforeRewritingIt) {
-  using namespace std::string_literals;
   using Values = std::map<std::string, int>;
   const struct {
     const char* name;
@@ -169,6 +171,38 @@ TEST_F(Store, AFileThatCannotBeKeptIsNotRewritten) {
   EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr("kept as it was")));
   EXPECT_EQ(readFile(copy), damaged);
   EXPECT_EQ(readFile(file), "finishGateId_game4=1\nfinishGateId_game55=12\nsavedItemNo=3\n");
+}
+
+// Nothing would be lost by writing in its place only what the store holds now.
+TEST_F(Store, AFileThatCannotBeReadIsNeverWrittenOver) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    std::function<void(const Path&)> spoil, mend;
+  } kFiles[] = {
+      {"not to be read",
+       [](const Path& store) {
+         writeFileAtomically(store, "finishGateId_game55=12\n");
+         fs::permissions(store, fs::perms::none);
+       },
+       [](const Path& store) { fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write); }},
+      {"a folder", [](const Path& store) { fs::create_directory(store); }, [](const Path&) {}},
+  };
+  for (const auto& [name, spoil, mend] : kFiles) {
+    SCOPED_TRACE(name);
+    const Path file = app.dataDir() / name / "settings.txt";
+    fs::create_directory(file.parent_path());
+    spoil(file);
+    overridePermissions(false);
+    Settings store(file);
+    store.set("savedItemNo", 2);
+    overridePermissions(true);
+    mend(file);
+    EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr("cannot read " + file.string())));
+    EXPECT_EQ(store.get("savedItemNo"), 2) << "for this run";
+    EXPECT_EQ(readFile(file),
+              fs::is_directory(file) ? std::nullopt : std::optional("finishGateId_game55=12\n"s));
+  }
 }
 
 TEST_F(Store, WhatAKilledWriteLeftIsRemovedAtTheNextStart) {
