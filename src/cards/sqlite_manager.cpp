@@ -1,6 +1,5 @@
 #include "cards/sqlite_manager.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -8,17 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <span>
 
-#include "cards/date_utils.h"
 #include "engine/engine.h"
 #include "engine/problems.h"
 
 namespace sprout {
 namespace {
-
-constexpr std::string_view kSetAsideMark = ".damaged-";
 
 struct Column {
   std::string_view name;
@@ -40,17 +35,6 @@ Path storePath() {
   return files().writableFolder / "user_record.db3";
 }
 
-// Named for when the damage was found, and never the name of an earlier one.
-std::string damagedName() {
-  const auto now = static_cast<std::time_t>(DateUtils::getMillSecond());
-  const std::string name =
-      fmt::format("{}{}{:%Y%m%d-%H%M%S}", storePath().string(), kSetAsideMark, fmt::localtime(now));
-  std::string free = name;
-  std::error_code error;
-  for (int copy = 2; std::filesystem::exists(free, error); ++copy) free = fmt::format("{}-{}", name, copy);
-  return free;
-}
-
 bool bindValue(sqlite3_stmt* statement, int place, int value) {
   return sqlite3_bind_int(statement, place, value) == SQLITE_OK;
 }
@@ -70,7 +54,7 @@ bool execute(sqlite3* connection, const char* sql, const auto&... values) {
 }
 
 bool hasSetAsideCopies() {
-  const std::string prefix = storePath().filename().string() + std::string(kSetAsideMark);
+  const std::string prefix = storePath().filename().string() + std::string(kDamagedMark);
   return std::ranges::any_of(filesIn(storePath().parent_path()),
                              [&](const Path& file) { return file.filename().string().starts_with(prefix); });
 }
@@ -168,7 +152,7 @@ bool SqliteManager::isDamaged() const {
 bool SqliteManager::setAside() {
   closeDataBase();
   const std::string store = storePath().string();
-  const std::string aside = damagedName();
+  const std::string aside = freeDamagedName(storePath(), engine().now());
   if (std::rename(store.c_str(), aside.c_str()) != 0) {
     reportProblem("the record store " + store +
                   " is damaged, and cannot be set aside: " + std::strerror(errno));

@@ -9,9 +9,19 @@ namespace sprout {
 
 using enum GameKind;
 
+namespace {
+
+constexpr std::string_view kProgressPrefix = "finishGateId_";
+
+}  // namespace
+
 std::string Game::storeKey() const {
-  const char* prefix = kind == Reading ? "itemId_" : kind == Cards ? "pageNo_" : "finishGateId_";
-  return prefix + asset("");
+  const std::string_view prefix = kind == Reading ? "itemId_" : kind == Cards ? "pageNo_" : kProgressPrefix;
+  return std::string(prefix) + asset("");
+}
+
+bool Game::isProgressKey(std::string_view key) {
+  return key.starts_with(kProgressPrefix);
 }
 
 int Game::finishedLevel() const {

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/node.h"
 
@@ -35,6 +36,8 @@ struct Game {
 
   // "finishGateId_game4", "itemId_game51" or "pageNo_game61".
   std::string storeKey() const;
+  // Whether a stored key is a game's progress, which only ever goes up.
+  static bool isProgressKey(std::string_view key);
 
   // The highest level won, from 0 to `count` whatever is stored.
   int finishedLevel() const;

@@ -30,7 +30,7 @@ Engine::Engine(Display& display, Host& host, const EngineConfig& config)
     : display(display),
       host(host),
       files(config.files),
-      settings(files.writableFolder / "settings.txt"),
+      settings(files.writableFolder / "settings.txt", config.isRisingKey, [this] { return now(); }),
       textures(files),
       fonts(files, config.systemFont),
       audio(files),

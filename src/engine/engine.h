@@ -19,6 +19,7 @@ struct EngineConfig {
   Files files;
   Size windowSize;
   std::string systemFont;  // the file of the pack that stands in for every system font
+  Settings::IsRising isRisingKey;
 };
 
 class Engine {

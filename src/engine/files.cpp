@@ -1,10 +1,10 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -74,17 +74,54 @@ std::optional<std::string> readFile(const Path& path) {
   return content.str();
 }
 
+std::error_code whyUnreadable(const Path& path) {
+  std::error_code failure;
+  const std::filesystem::file_status status = std::filesystem::status(path, failure);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  if (failure) return failure;
+  if (std::filesystem::is_directory(status)) return std::make_error_code(std::errc::is_a_directory);
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {errno, std::generic_category()};
+  close(file);
+  return {};
+}
+
 bool writeFileAtomically(const Path& path, std::string_view content) {
+  const std::error_code failure = tryWriteFileAtomically(path, content);
+  if (failure) reportProblem("cannot write " + path.string() + ": " + failure.message());
+  return !failure;
+}
+
+std::error_code tryWriteFileAtomically(const Path& path, std::string_view content) {
   const Path draft = draftOf(path);
   const bool replaced = writeToDisk(draft, content) && rename(draft.c_str(), path.c_str()) == 0;
-  if (replaced && syncFolderOf(path)) return true;
-  reportProblem("cannot write " + path.string() + ": " + std::strerror(errno));
+  if (replaced && syncFolderOf(path)) return {};
+  const std::error_code failure(errno, std::generic_category());
   if (!replaced) unlink(draft.c_str());
-  return false;
+  return failure;
 }
 
 void removeUnfinishedWrite(const Path& path) {
   unlink(draftOf(path).c_str());
+}
+
+std::error_code checkWritableFolder(const Path& folder) {
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure) return failure;
+  const Path trial = folder / ".sprout-can-write";
+  failure = tryWriteFileAtomically(trial, "a trial write, removed at once\n");
+  unlink(trial.c_str());
+  return failure;
+}
+
+Path freeDamagedName(const Path& file, std::chrono::system_clock::time_point found) {
+  const std::string name = fmt::format("{}{}{:%Y%m%d-%H%M%S}", file.string(), kDamagedMark,
+                                       fmt::localtime(std::chrono::system_clock::to_time_t(found)));
+  std::string free = name;
+  std::error_code error;
+  for (int copy = 2; std::filesystem::exists(free, error); ++copy) free = fmt::format("{}-{}", name, copy);
+  return free;
 }
 
 }  // namespace sprout

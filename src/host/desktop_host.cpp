@@ -1,6 +1,7 @@
 #include "host/desktop_host.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -12,17 +13,29 @@
 namespace sprout {
 namespace {
 
-// A folder that SDL names; the working directory if it cannot.
-Path takeFolder(char* name) {
+// A folder that SDL names, if it can.
+std::optional<Path> takeFolder(char* name) {
   const Handle<char> owned(name, [](char* text) { SDL_free(text); });
-  return owned ? owned.get() : ".";
+  return owned ? std::optional<Path>(owned.get()) : std::nullopt;
+}
+
+// Where the data folder cannot be used, the line ends with what to do.
+std::runtime_error cannotKeepProgress(const std::string& where, const std::string& reason) {
+  return std::runtime_error(
+      fmt::format("cannot keep progress in {}: {}; --data-dir chooses another folder", where, reason));
+}
+
+// The user's folder for the program's data, which SDL makes.
+Path defaultDataFolder() {
+  if (auto folder = takeFolder(SDL_GetPrefPath(nullptr, "sprout"))) return *folder;
+  throw cannotKeepProgress("the user's data folder", SDL_GetError());
 }
 
 }  // namespace
 
 Path findPack(const Options& options) {
-  const Path pack =
-      std::filesystem::absolute(options.assets.value_or(takeFolder(SDL_GetBasePath()) / "assets"));
+  const Path pack = std::filesystem::absolute(
+      options.assets.value_or(takeFolder(SDL_GetBasePath()).value_or(".") / "assets"));
   if (!fileExists(pack / "CREDITS")) {
     throw std::runtime_error("there is no asset pack in " + pack.string() + "; ./run builds one");
   }
@@ -38,10 +51,11 @@ void requireFont(const Path& pack, const std::string& font) {
 
 Files locateFiles(const Options& options) {
   const Path pack = findPack(options);
-  const Path writable = options.dataDir ? *options.dataDir : takeFolder(SDL_GetPrefPath(nullptr, "sprout"));
-  std::error_code reportedAtTheFirstWrite;
-  std::filesystem::create_directories(writable, reportedAtTheFirstWrite);
-  return {{pack}, std::filesystem::absolute(writable)};
+  const Path writable = std::filesystem::absolute(options.dataDir ? *options.dataDir : defaultDataFolder());
+  if (const std::error_code failure = checkWritableFolder(writable)) {
+    throw cannotKeepProgress(writable.string(), failure.message());
+  }
+  return {{pack}, writable};
 }
 
 void DesktopHost::isUserAgreeYszc(bool agreed) {

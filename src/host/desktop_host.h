@@ -10,7 +10,8 @@ namespace sprout {
 Path findPack(const Options& options);
 // Throws std::runtime_error, and stores nothing, when the pack's font cannot be loaded. Needs the display.
 void requireFont(const Path& pack, const std::string& font);
-// The pack and the writable folder that the options ask for, which is made if need be.
+// The pack and the writable folder that the options ask for, which is made if need be. Throws
+// std::runtime_error where something cannot be written in it.
 Files locateFiles(const Options& options);
 
 class DesktopHost : public Host, public Activity {

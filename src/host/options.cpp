@@ -9,10 +9,19 @@
 namespace sprout {
 namespace {
 
+// The part of an address after the scheme and before its path, without a user's name or a port.
+std::string_view hostOf(std::string_view url) {
+  url.remove_prefix(url.find("://") + 3);
+  url = url.substr(0, url.find_first_of("/?#"));
+  url.remove_prefix(url.rfind('@') + 1);  // none gives npos + 1, which is 0
+  return url.substr(0, url.starts_with('[') ? url.npos : url.rfind(':'));
+}
+
 std::string serverAddress(const std::string& option, std::string url) {
   if (!url.starts_with("http://") && !url.starts_with("https://")) {
     throw std::runtime_error(option + " needs an address that starts with http:// or https://");
   }
+  if (hostOf(url).empty()) throw std::runtime_error(option + " needs an address with a host: " + url);
   if (url.ends_with('/')) url.pop_back();
   return url;
 }

@@ -1,5 +1,7 @@
 #include "shell/app_launcher.h"
 
+#include "common/games.h"
+
 namespace sprout {
 namespace {
 
@@ -8,7 +10,10 @@ constexpr double kFrameSeconds = 0.025;
 }  // namespace
 
 EngineConfig AppLauncher::engineConfig(Files files) {
-  return {.files = std::move(files), .windowSize = kCanvas, .systemFont = kSystemFont};
+  return {.files = std::move(files),
+          .windowSize = kCanvas,
+          .systemFont = kSystemFont,
+          .isRisingKey = Game::isProgressKey};
 }
 
 bool AppLauncher::onLaunch() {

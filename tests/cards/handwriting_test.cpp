@@ -1,9 +1,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,6 +12,7 @@
 #include "cards/write_sence.h"
 #include "support/app_test.h"
 #include "support/players/handwriter.h"
+#include "support/process.h"
 
 namespace sprout {
 namespace {
@@ -237,17 +236,6 @@ rlimit usualFileSize() {
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
   return usual;
-}
-
-// Root writes anywhere while it may override permissions; without that it meets them as anyone does.
-void overridePermissions(bool may) {
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  std::array<__user_cap_data_struct, 2> capabilities{};
-  syscall(SYS_capget, &header, capabilities.data());
-  const unsigned override = 1u << CAP_DAC_OVERRIDE;
-  if (may && (capabilities[0].permitted & override)) capabilities[0].effective |= override;
-  if (!may) capabilities[0].effective &= ~override;
-  syscall(SYS_capset, &header, capabilities.data());
 }
 
 void leaveAsItIs(const Path&) {}

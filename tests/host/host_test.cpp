@@ -48,14 +48,97 @@ TEST(Program, RefusesABadCommandLineWithOneLine) {
       {"--open", "game4:13"},
       {"--open", "game4:"},
       {"--feedback-server", "ftp://x"},
+      {"--feedback-server", "http://"},
+      {"--feedback-server", "http://:8080/feedback"},
+      {"--consent-server", "https://user@/pages"},
       {"--assets", "/no/such/pack"},
   };
+  const TemporaryFolder data;
+  // Where the program could start, a value that it takes lets it run until it is ended.
+  const std::vector<std::string> start = {"timeout",
+                                          "10",
+                                          "env",
+                                          "SDL_VIDEODRIVER=offscreen",
+                                          "SDL_AUDIODRIVER=dummy",
+                                          Process::sprout(),
+                                          "--assets",
+                                          Driver::pack(),
+                                          "--data-dir",
+                                          data.path()};
   for (std::vector<std::string> command : commandLines) {
-    command.insert(command.begin(), Process::sprout());
+    command.insert(command.begin(), start.begin(), start.end());
     Process program(command);
     EXPECT_THAT(program.output(), testing::MatchesRegex("sprout: [^\n]+\n")) << command.back();
     EXPECT_EQ(program.wait(), EXIT_FAILURE);
   }
+}
+
+std::vector<std::string> filesIn(const Path& folder) {
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(folder))
+    names.push_back(file.path().filename());
+  return names;
+}
+
+// A child would play on and keep nothing, so the program does not start.
+TEST(Program, RefusesADataFolderThatCannotBeWrittenWithOneLine) {
+  const TemporaryFolder place;
+  const Path file = place.path() / "a file";
+  const Path readOnly = place.path() / "read-only";
+  const Path dataHome = place.path() / "data home";  // of the user, where no --data-dir is given
+  writeFileAtomically(file, "");
+  std::filesystem::create_directories(readOnly);
+  std::filesystem::create_directories(dataHome);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  const struct {
+    std::optional<Path> dataDir;
+    Path dataHome;
+    std::string named;
+  } kFolders[] = {
+      {file, dataHome, file},
+      {"/dev/null", dataHome, "/dev/null"},
+      {readOnly, dataHome, readOnly},
+      {file / "data", dataHome, file / "data"},
+      {std::nullopt, file, file / "sprout"},
+  };
+  for (const auto& [dataDir, home, named] : kFolders) {
+    SCOPED_TRACE(named);
+    // Root writes anywhere while it may override permissions, which the program is started without.
+    std::vector<std::string> command = {"timeout",
+                                        "10",
+                                        "setpriv",
+                                        "--inh-caps=-dac_override",
+                                        "--bounding-set=-dac_override",
+                                        "env",
+                                        "SDL_VIDEODRIVER=offscreen",
+                                        "SDL_AUDIODRIVER=dummy",
+                                        "XDG_DATA_HOME=" + home.string(),
+                                        Process::sprout(),
+                                        "--assets",
+                                        Driver::pack()};
+    if (dataDir) command.insert(command.end(), {"--data-dir", *dataDir});
+    Process program(command);
+    EXPECT_THAT(program.output(),
+                testing::AllOf(testing::MatchesRegex("sprout: [^\n]+\n"), HasSubstr(named)));
+    EXPECT_EQ(program.wait(), EXIT_FAILURE);
+  }
+  EXPECT_EQ(readFile(file), "");
+  EXPECT_THAT(filesIn(readOnly), IsEmpty());
+  EXPECT_THAT(filesIn(dataHome), IsEmpty());
+}
+
+// Its trial write leaves nothing behind.
+TEST(Program, KeepsProgressInTheUsersDataFolderWhereNoneIsGiven) {
+  const TemporaryFolder home;
+  Process program({"env", "-u", "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen",
+                   "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path().string(), Process::sprout(),
+                   "--assets", Driver::pack()});
+  EXPECT_TRUE(eventually([&] { return fileExists(home.path() / "sprout" / "settings.txt"); }));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.output(), "");
+  EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+  EXPECT_THAT(filesIn(home.path() / "sprout"), ElementsAre("settings.txt"));
 }
 
 TEST(Program, SaysOnceThatThereIsNoAudioDeviceAndGoesOn) {

@@ -101,7 +101,7 @@ void Driver::store(const std::string& key, int value) {
 }
 
 int Driver::stored(const std::string& key, int fallback) const {
-  return Settings(dataDir() / "settings.txt").get(key, fallback);
+  return Settings(dataDir() / "settings.txt", Game::isProgressKey).get(key, fallback);
 }
 
 void Driver::overrideAsset(const std::string& name, const std::string& content) {

@@ -1,7 +1,9 @@
 #include "support/process.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +81,16 @@ bool eventually(const std::function<bool()>& condition, double mostSeconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return true;
+}
+
+void overridePermissions(bool may) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, 2> capabilities{};
+  syscall(SYS_capget, &header, capabilities.data());
+  const unsigned overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+  if (may) capabilities[0].effective |= capabilities[0].permitted & overrides;
+  if (!may) capabilities[0].effective &= ~overrides;
+  syscall(SYS_capset, &header, capabilities.data());
 }
 
 }  // namespace sprout

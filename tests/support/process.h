@@ -38,6 +38,10 @@ class Process {
 // For the tests that can be made to run longer.
 int numberFromEnvironment(const char* name, int fallback);
 
+// Root reads and writes anywhere while it may override permissions; without that it meets them as anyone
+// does. It may again only if it could before.
+void overridePermissions(bool may);
+
 // Whether the condition comes true within the real time.
 bool eventually(const std::function<bool()>& condition, double mostSeconds = 60);
 
