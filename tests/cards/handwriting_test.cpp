@@ -360,7 +360,9 @@ TEST_F(Handwriting, AnImageThatIsGoneOrDamagedLeavesItsModel) {
   openRecords();
   tapAndSettle(kRecordItem);
   app.screenshot();
-  EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr("cannot load the picture")));
+  // Not a file of the pack, which ./run would not bring back.
+  EXPECT_THAT(app.takeProblems(),
+              ElementsAre(AllOf(HasSubstr("cannot load the picture " + paths[1]), Not(HasSubstr("./run")))));
   for (int character = 1; character <= 3; ++character)
     EXPECT_TRUE(app.shows(numbered("game67_objbh_", character)));
   EXPECT_FALSE(app.shows(paths[0]));
