@@ -22,7 +22,8 @@ function showProgress(done, total) {
   else if (done % 250 === 0 || done === total) console.error(line);
 }
 
-// What a file's bytes are known by. SHA-256 is the quickest digest here, which counts: every build reads the pack.
+// What a file's bytes are known by. Of the digests at hand SHA-256 is the quickest where the processor has
+// instructions for it, and that counts: every build reads the whole pack.
 function fingerprint(bytes) {
   return { size: bytes.length, digest: createHash('sha256').update(bytes).digest('hex') };
 }
@@ -70,19 +71,20 @@ export class Ledger {
   #check(name) {
     const file = `${this.pack}/${name}`;
     const found = statSync(file, { throwIfNoEntry: false });
-    const made = this.saved.made[name];
+    const made = Object.hasOwn(this.saved.made, name) ? this.saved.made[name] : undefined;
     if (!found?.isFile()) return false;
     if (!made) return true;
     return found.size === made.size && fingerprint(readFileSync(file)).digest === made.digest;
   }
 
-  isUpToDate() {
+  // Whether every file that the ledger knows is on disk as it was made.
+  isWhole() {
     const names = Object.keys(this.saved.recipes);
-    return (
-      this.saved.sources === this.sources &&
-      names.every((name) => name in this.saved.made) &&
-      names.every((name) => this.isIntact(name))
-    );
+    return names.every((name) => Object.hasOwn(this.saved.made, name)) && names.every((name) => this.isIntact(name));
+  }
+
+  isUpToDate() {
+    return this.saved.sources === this.sources && this.isWhole();
   }
 
   // `jobs` maps each file's name to { recipe, make }: a digest of its inputs, and a function giving its bytes.
@@ -97,7 +99,7 @@ export class Ledger {
     stale.forEach(([name]) => this.#forget(name));
     this.save(undefined); // an interrupted build must not pass for a whole one
     const failure = await this.makeAll(stale);
-    for (const name of Object.keys(recipes).filter((name) => !(name in made))) {
+    for (const name of Object.keys(recipes).filter((name) => !Object.hasOwn(made, name))) {
       made[name] = fingerprint(readFileSync(`${this.pack}/${name}`));
     }
     this.save(failure ? undefined : this.sources);

@@ -125,26 +125,26 @@ function copyOfTheReleasePack(t, damaged) {
   return folder;
 }
 
-const hasWholeReleasePack = () => {
-  try {
-    return new Ledger(BUILD).isUpToDate();
-  } catch {
-    return false;
-  }
+// Whether build/ holds a pack with the file, whose files are all as they were made, though its sources may have
+// changed since.
+const hasWholeReleasePack = (name) => {
+  const ledger = new Ledger(BUILD);
+  return Object.hasOwn(ledger.saved.recipes, name) && ledger.isWhole();
 };
+
+const START_BUTTON = 'btn_start1.png';
 
 test(
   "the builder mends the menu's start button damaged in place",
-  { skip: !hasWholeReleasePack() && 'build/ holds no whole pack: ./run makes one' },
+  { skip: !hasWholeReleasePack(START_BUTTON) && 'build/ holds no whole pack: ./run makes one' },
   (t) => {
-    const name = 'btn_start1.png';
-    const folder = copyOfTheReleasePack(t, name);
-    const whole = readFileSync(`${BUILD}/assets/${name}`);
-    flipMiddleByte(`${folder}/assets/${name}`);
+    const folder = copyOfTheReleasePack(t, START_BUTTON);
+    const whole = readFileSync(`${BUILD}/assets/${START_BUTTON}`);
+    flipMiddleByte(`${folder}/assets/${START_BUTTON}`);
     const { status, stderr } = spawnSync('node', [`${CONTENT}/build.js`, folder], { encoding: 'utf8' });
     assert.equal(status, 0, stderr);
     assert.match(stderr, /differ from what was made: btn_start1\.png\n/);
-    assert.deepEqual(readFileSync(`${folder}/assets/${name}`), whole);
+    assert.deepEqual(readFileSync(`${folder}/assets/${START_BUTTON}`), whole);
     assert.equal(new Ledger(folder).isUpToDate(), true);
   },
 );
