@@ -82,7 +82,7 @@ test('a file written again with the same bytes is not made again', async (t) => 
   assert.equal(new Ledger(folder).isUpToDate(), true);
 });
 
-test('a ledger from before the bytes were kept takes the files as they are, and then finds a damaged one', async (t) => {
+test('a ledger from before the bytes were kept takes the files as they are, then finds a damaged one', async (t) => {
   const folder = buildFolder(t);
   const { jobs, made } = smallPack();
   await build(folder, jobs);
@@ -90,7 +90,7 @@ test('a ledger from before the bytes were kept takes the files as they are, and 
   const { sources, recipes } = JSON.parse(readFileSync(ledger));
   writeFileSync(ledger, JSON.stringify({ sources, recipes }));
   await build(folder, jobs);
-  assert.deepEqual(made, { 'a.txt': 1, 'b.png': 1, 'maps/c.tmx': 1 }, 'nothing is made for the new ledger');
+  assert.deepEqual(made, { 'a.txt': 1, 'b.png': 1, 'maps/c.tmx': 1 }, 'the files on disk are taken, not made again');
   flipMiddleByte(`${folder}/assets/maps/c.tmx`);
   await build(folder, jobs);
   assert.deepEqual(made, { 'a.txt': 1, 'b.png': 1, 'maps/c.tmx': 2 });
