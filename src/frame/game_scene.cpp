@@ -26,6 +26,7 @@ void GameScene::init() {
   schedule(1, [this] { onClockTick(); });
   if (build()) return;
   ready = false;
+  opening.reset();
   runAction(call([this] { moveOnTo(homeScene(), Transition::FadeDown); }));
 }
 
@@ -43,9 +44,15 @@ void GameScene::restart(int level) {
 
 void GameScene::onTouchBegan(const Touch& touch) {
   if (isOver()) return touchResult(touch.location);
-  if (!ready) return;
+  if (!ready) return touchOpening(touch);
   if (isHit(backButton, touch.location)) return keyback();
   if (isPlaying()) onPlayTouchBegan(touch);
+}
+
+void GameScene::touchOpening(const Touch& touch) {
+  if (!opening) return;
+  if (opening == BackButton::Leaves && isHit(backButton, touch.location)) return keyback();
+  onTouchWhileWaiting(touch);
 }
 
 void GameScene::onTouchMoved(const Touch& touch) {
@@ -95,8 +102,20 @@ void GameScene::scheduleDuringPlay(double interval, std::function<void()> tick) 
   });
 }
 
-void GameScene::decide(GameState outcome) {
-  if (gameState == GameState::Playing) gameState = outcome;
+void GameScene::waitToStart(BackButton backButton) {
+  ready = false;
+  opening = backButton;
+}
+
+void GameScene::startPlay() {
+  ready = true;
+  opening.reset();
+}
+
+bool GameScene::decide(GameState outcome) {
+  if (gameState != GameState::Playing) return false;
+  gameState = outcome;
+  return true;
 }
 
 void GameScene::winEvenAfterALoss() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "common/result_panel.h"
 #include "common/screen.h"
@@ -37,6 +38,9 @@ class GameScene : public Screen {
   // Whether the result panel shows.
   bool isOver() const { return result != nullptr; }
 
+  // Whether the back button leads out while an opening waits (see `waitToStart`); the back key always does.
+  enum class BackButton { Leaves, Waits };
+
  protected:
   GameScene(const FrameValues& values, int id);
 
@@ -52,6 +56,10 @@ class GameScene : public Screen {
   virtual void onPlayTouchEnded(const Touch&) {}
   virtual void onPlayTouchCancelled(const Touch&) {}
 
+  // A touch that begins while the opening waits (see `waitToStart`), after the back button where it leads
+  // out.
+  virtual void onTouchWhileWaiting(const Touch&) {}
+
   // Each second of play. By default it counts the time limit down.
   virtual void onSecond();
   // What 0 seconds mean.
@@ -63,6 +71,11 @@ class GameScene : public Screen {
 
   // ---- What the frame provides ----
 
+  // For a game that opens with a preview, a tip or a countdown, from `build` on: until `startPlay`, the
+  // clock and the ticks stand still and no touch or contact of play arrives.
+  void waitToStart(BackButton backButton);
+  void startPlay();
+
   bool isRunning() const { return ready && !isOver(); }
   // Whether touches and ticks of play reach the game: until `decide` has settled the attempt, or in a game
   // that plays on, until the panel shows. The back button and the back key work all the while.
@@ -72,8 +85,8 @@ class GameScene : public Screen {
   void restart(int level);
 
   // Decides the attempt while it is undecided, so that the first win or loss stands and later ones are
-  // ignored. The clock's next tick turns the decision into the result panel.
-  void decide(GameState outcome);
+  // ignored: true if this call settled it. The clock's next tick turns the decision into the result panel.
+  bool decide(GameState outcome);
   // For the games whose play goes on until the panel shows: a win then still overturns a loss.
   void winEvenAfterALoss();
 
@@ -110,15 +123,16 @@ class GameScene : public Screen {
   Size worldSize = kCanvas;
   Sprite* backButton = nullptr;
 
-  // A game that opens with an intro clears this in `build` and sets it when play begins.
-  bool ready = true;
   const int totalSeconds;
   int remainingSeconds;
 
  private:
   void onClockTick();
   void touchResult(Vec2 point);
+  void touchOpening(const Touch& touch);
 
+  bool ready = true;                  // the level is built and no opening waits any more
+  std::optional<BackButton> opening;  // while one waits
   GameState gameState = GameState::Playing;
   const FrameValues values;
   ProgressTimer* timeBar = nullptr;

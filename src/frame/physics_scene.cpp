@@ -22,7 +22,10 @@ void PhysicsScene::update4Physics() {
 }
 
 void PhysicsScene::BeginContact(b2Contact* contact) {
-  if (isRunning()) onContact(Contact(*contact));
+  if (!isRunning()) return;
+  const Contact touching(*contact);
+  if (isPlaying()) onPlayContact(touching);
+  onContact(touching);
 }
 
 std::unique_ptr<TileMap> PhysicsScene::loadTmxObjs(const std::vector<TileReader>& readers) const {

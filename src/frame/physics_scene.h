@@ -33,7 +33,10 @@ class PhysicsScene : public GameScene, public b2ContactListener {
   // After each step, also once the attempt is decided, until the panel shows: camera, removals, whatever
   // moves by itself.
   virtual void afterStep() {}
-  // Runs inside the step, so it may set flags and velocities but must not make or destroy bodies.
+  // Both run inside the step, so they may set flags and velocities but must not make or destroy bodies.
+  // A contact that plays, wins or loses, while play goes on (see `isPlaying`); before `onContact`.
+  virtual void onPlayContact(const Contact&) {}
+  // Every contact, also once the attempt is decided, until the panel shows: what the world does by itself.
   virtual void onContact(const Contact&) {}
 
   // Loads the level's map and reads it column by column, each from the top, and at each cell in the order

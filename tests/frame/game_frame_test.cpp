@@ -121,8 +121,12 @@ TEST_F(GameFrame, TheFirstWinOrLossOfATickStandsAndOnlyALateWinOverturnsALoss) {
     director().replaceScene(makeScene<DecidedLevel>());
     app.advance();
     DecidedLevel& level = app.screen<DecidedLevel>();
-    level.decide(first);
-    isLateWin ? level.winEvenAfterALoss() : level.decide(then);
+    EXPECT_TRUE(level.decide(first)) << "it settled the attempt";
+    if (isLateWin) {
+      level.winEvenAfterALoss();
+    } else {
+      EXPECT_FALSE(level.decide(then));
+    }
     EXPECT_EQ(level.state(), stands);
     ASSERT_TRUE(resultShowsWithin(1));
     EXPECT_TRUE(app.shows(stands == Won ? "resultbg_success.png" : "resultbg_fail.png"));
@@ -130,13 +134,20 @@ TEST_F(GameFrame, TheFirstWinOrLossOfATickStandsAndOnlyALateWinOverturnsALoss) {
   }
 }
 
-// A level with a world that notes each kind of touch and tick of play that reaches it.
+// A level with a world that notes each kind of touch, tick and contact that reaches it.
 class PlayLog : public PhysicsScene {
  public:
   explicit PlayLog(bool playsOn)
       : PhysicsScene({.game = 31, .playsOnUntilThePanel = playsOn}, {.ptm = 32}, 1) {}
 
   using GameScene::decide;
+
+  // Two bodies that the next step finds touching, beside those of the last time.
+  void bump() {
+    const Vec2 at(50.0f * ++bumps, 100);
+    for (const b2BodyType type : {b2_staticBody, b2_dynamicBody})
+      physics.addFixture(physics.addBody(at, {.type = type}), Circle{5}, {});
+  }
 
   std::set<std::string> heard;
 
@@ -151,13 +162,19 @@ class PlayLog : public PhysicsScene {
   void onPlayTouchEnded(const Touch&) override { heard.insert("ended"); }
   void onPlayTouchCancelled(const Touch&) override { heard.insert("cancelled"); }
   void onPlayStep() override { heard.insert("step"); }
+  void onPlayContact(const Contact&) override { heard.insert("play contact"); }
+  void onContact(const Contact&) override { heard.insert("contact"); }
+
+  int bumps = 0;
 };
 
-// Once the attempt is decided, a finger on the board and the ticks of play change nothing, unless the
-// game plays on until the panel shows; the back button leads out all the while.
-TEST_F(GameFrame, NoTouchOrTickOfPlayReachesADecidedGameUnlessItPlaysOn) {
+// Once the attempt is decided, a finger on the board and the ticks and contacts of play change nothing,
+// unless the game plays on until the panel shows; the world still meets itself, and the back button leads
+// out all the while.
+TEST_F(GameFrame, NoTouchTickOrContactOfPlayReachesADecidedGameUnlessItPlaysOn) {
   using enum GameState;
-  const std::set<std::string> kAll = {"began", "moved", "ended", "cancelled", "step", "tick"};
+  const std::set<std::string> kAll = {"began", "moved",        "ended",   "cancelled",
+                                      "step",  "play contact", "contact", "tick"};
   const auto playAWhile = [&](PlayLog& level) {
     level.heard.clear();
     const Vec2 board = percent(50, 50);
@@ -166,6 +183,7 @@ TEST_F(GameFrame, NoTouchOrTickOfPlayReachesADecidedGameUnlessItPlaysOn) {
     app.release(board + Vec2(10, 0));
     app.press(board);
     app.cancel();
+    level.bump();
     app.advance(0.3);
     return level.heard;
   };
@@ -181,7 +199,7 @@ TEST_F(GameFrame, NoTouchOrTickOfPlayReachesADecidedGameUnlessItPlaysOn) {
     PlayLog& level = app.screen<PlayLog>();
     EXPECT_EQ(playAWhile(level), kAll);
     level.decide(outcome);
-    EXPECT_EQ(playAWhile(level), playsOn ? kAll : std::set<std::string>{});
+    EXPECT_EQ(playAWhile(level), playsOn ? kAll : std::set<std::string>{"contact"});
     ASSERT_TRUE(resultShowsWithin(1));
     EXPECT_TRUE(app.shows(outcome == Won ? "resultbg_success.png" : "resultbg_fail.png"));
   }
@@ -191,6 +209,59 @@ TEST_F(GameFrame, NoTouchOrTickOfPlayReachesADecidedGameUnlessItPlaysOn) {
   app.tap("btn_fallback.png");
   EXPECT_EQ(app.transition(), Transition::FadeDown);
   EXPECT_TRUE(app.isOn<LevelSelect>());
+}
+
+// A level that opens with a tip, which a tap on the board takes away.
+class TipFirst : public GameScene {
+ public:
+  explicit TipFirst(BackButton whileWaiting)
+      : GameScene({.game = 31, .timeLimit = 2}, 1), whileWaiting(whileWaiting) {}
+
+  std::vector<std::string> heard;
+
+ private:
+  bool build() override {
+    addBackButton(percent(90, 87));
+    waitToStart(whileWaiting);
+    return true;
+  }
+  void onTouchWhileWaiting(const Touch&) override {
+    heard.push_back("tip");
+    startPlay();
+  }
+  void onPlayTouchBegan(const Touch&) override { heard.push_back("play"); }
+
+  const BackButton whileWaiting;
+};
+
+// Until the tip is taken away, the clock waits and touches go to the tip; the back button leads out if the
+// opening lets it, and the back key always does.
+TEST_F(GameFrame, AnOpeningHoldsTheClockAndTakesTheTouchesUntilPlayStarts) {
+  using enum GameScene::BackButton;
+  const Vec2 board = percent(50, 50);
+  app.launch();
+  director().replaceScene(makeScene<TipFirst>(Leaves));
+  app.advance(5);
+  EXPECT_FALSE(scene().isOver()) << "a clock of 2 s";
+  app.tap(board);
+  app.tap(board);
+  EXPECT_THAT(app.screen<TipFirst>().heard, ElementsAre("tip", "play"));
+  EXPECT_TRUE(resultShowsWithin(3.5)) << "its two seconds, and the panel a second later";
+
+  for (const auto whileWaiting : {Leaves, Waits}) {
+    const bool leaves = whileWaiting == Leaves;
+    SCOPED_TRACE(leaves ? "leaves" : "waits");
+    director().replaceScene(makeScene<TipFirst>(whileWaiting));
+    app.advance();
+    app.tap("btn_fallback.png");
+    ASSERT_EQ(app.isOn<LevelSelect>(), leaves);
+    if (leaves) continue;
+    EXPECT_THAT(app.screen<TipFirst>().heard, ElementsAre("tip"));
+    director().replaceScene(makeScene<TipFirst>(whileWaiting));
+    app.advance();
+    app.back();
+    EXPECT_TRUE(app.isOn<LevelSelect>());
+  }
 }
 
 // The box around a body's shapes, in pixels of the world.

@@ -13,6 +13,7 @@ using ball_and_bricks::Field;
 using ball_and_bricks::Hit;
 using ball_and_bricks::ItemKind;
 using ball_and_bricks::kRows;
+using ball_and_bricks::Speed;
 
 constexpr auto kPlainBlock = BlockKind{1};
 
@@ -115,6 +116,124 @@ TEST(BallAndBricksRules, TheFieldIsClearedWhenEveryBlockButTheWallsHasBeenRemove
   field.remove(3);
   EXPECT_TRUE(field.isCleared());
   EXPECT_EQ(field.hit(ball, 1), Hit::Bounce) << "the wall stays";
+}
+
+// The field's steps count from 1, and the first hit is measured from step 0.
+TEST(BallAndBricksRules, AHitEarnsLessTheLongerSinceTheLastAndAnExplosionEarnsItForEachBlockItTakes) {
+  const struct {
+    int steps;  // since the hit before
+    int money;
+  } kCases[] = {{1, 50},  {5, 50},  {6, 40},  {15, 40}, {16, 30},
+                {30, 30}, {31, 20}, {60, 20}, {61, 10}, {100, 10}};
+  for (const auto& [steps, money] : kCases) {
+    Field field;
+    field.lay(1, kPlainBlock);
+    field.lay(2, kPlainBlock);
+    const int ball = field.addBall();
+    ASSERT_EQ(field.hit(ball, 1), Hit::Break);
+    for (int step = 0; step < steps; ++step) field.nextStep();
+    ASSERT_EQ(field.hit(ball, 2), Hit::Break);
+    EXPECT_EQ(field.hitMoney(), money) << steps;
+    EXPECT_EQ(field.money(), 50 + money) << steps;
+  }
+
+  Field field;  // the hits that break nothing earn nothing, and the count goes on from the last that did
+  for (const auto& [cell, kind] : {std::pair{1, kPlainBlock},
+                                   {2, BlockKind::Wood},
+                                   {3, BlockKind::Wall},
+                                   {100, kPlainBlock},
+                                   {60, BlockKind::Wall},
+                                   {140, BlockKind::Wood},
+                                   {99, BlockKind::Boom},
+                                   {101, kPlainBlock}}) {
+    field.lay(cell, kind);
+  }
+  const int ball = field.addBall();
+  ASSERT_EQ(field.hit(ball, 1), Hit::Break);
+  for (int step = 0; step < 10; ++step) field.nextStep();
+  ASSERT_EQ(field.hit(ball, 2), Hit::Soften);
+  ASSERT_EQ(field.hit(ball, 3), Hit::Bounce);
+  ASSERT_EQ(field.hit(field.addBall(), 1), Hit::Nothing);
+  EXPECT_EQ(field.money(), 50);
+  for (int step = 0; step < 10; ++step) field.nextStep();
+  ASSERT_THAT(field.explode(100), SizeIs(5));
+  EXPECT_EQ(field.hitMoney(), 30) << "20 steps after the first hit";
+  EXPECT_EQ(field.money(), 50 + 5 * 30);
+}
+
+TEST(BallAndBricksRules, ThePaddleIsOneToSevenUnitsWideAndTheShorterItIsTheMoreItSendsABallAside) {
+  Field field;
+  EXPECT_EQ(field.paddleSize(), 3);
+  EXPECT_EQ(field.bounceFactor(), 5);
+  EXPECT_TRUE(field.resizePaddle(7));
+  EXPECT_EQ(field.bounceFactor(), 1);
+  EXPECT_FALSE(field.resizePaddle(8));
+  EXPECT_EQ(field.paddleSize(), 7);
+  EXPECT_TRUE(field.resizePaddle(1));
+  EXPECT_EQ(field.bounceFactor(), 7);
+  EXPECT_FALSE(field.resizePaddle(0));
+  EXPECT_EQ(field.paddleSize(), 1);
+}
+
+TEST(BallAndBricksRules, TheSlowAndTheFastItemChangeTheBallsInPlayAgainOnEachCatch) {
+  Field field;
+  EXPECT_EQ(field.upwardSpeed(), 30);
+  EXPECT_EQ(field.changeSpeed(Speed::Slow), 0.5f);
+  EXPECT_EQ(field.changeSpeed(Speed::Slow), 0.5f) << "two slow items leave a quarter of the speed";
+  EXPECT_EQ(field.upwardSpeed(), 25) << "a new ball is slow too";
+  EXPECT_EQ(field.changeSpeed(Speed::Fast), 1.5f);
+  EXPECT_EQ(field.upwardSpeed(), 35);
+}
+
+TEST(BallAndBricksRules, TheLastBallLostCostsALifeAndStartsThePaddleTheSpeedAndTheLaunchOver) {
+  Field field;
+  EXPECT_TRUE(field.isOutOfBalls());
+  const int ball = field.addBall();
+  EXPECT_FALSE(field.isOutOfBalls());
+  EXPECT_TRUE(field.launch());
+  EXPECT_FALSE(field.launch()) << "the ball has gone already";
+  field.resizePaddle(6);
+  field.changeSpeed(Speed::Fast);
+  field.gainLife();
+  EXPECT_EQ(field.lives(), 4);
+  field.loseBall(ball);
+  EXPECT_TRUE(field.isOutOfBalls());
+
+  EXPECT_TRUE(field.loseLife());
+  EXPECT_EQ(field.lives(), 3);
+  EXPECT_EQ(field.paddleSize(), 3);
+  EXPECT_EQ(field.speed(), Speed::Normal);
+  EXPECT_FALSE(field.isLaunched());
+  EXPECT_TRUE(field.launch());
+
+  EXPECT_TRUE(field.loseLife());
+  EXPECT_TRUE(field.loseLife());
+  EXPECT_FALSE(field.loseLife()) << "the last life";
+  EXPECT_FALSE(field.loseLife());
+  EXPECT_EQ(field.lives(), 0);
+}
+
+// The balls play on until the result shows, but a ball lost then costs nothing.
+TEST(BallAndBricksRules, TheAttemptIsOpenUntilTheFieldIsClearedTheLivesAreGoneOrTheTimeIsUp) {
+  const auto fieldWithABlock = [] {
+    Field field;
+    field.lay(7, kPlainBlock);
+    return field;
+  };
+  Field cleared = fieldWithABlock();
+  EXPECT_TRUE(cleared.isAttemptOpen());
+  cleared.hit(cleared.addBall(), 7);
+  cleared.remove(7);
+  EXPECT_FALSE(cleared.isAttemptOpen()) << "won";
+
+  Field outOfLives = fieldWithABlock();
+  while (outOfLives.loseLife()) EXPECT_TRUE(outOfLives.isAttemptOpen());
+  EXPECT_FALSE(outOfLives.isAttemptOpen()) << "lost with the last life";
+
+  Field outOfTime = fieldWithABlock();
+  outOfTime.runOutOfTime();
+  EXPECT_FALSE(outOfTime.isAttemptOpen()) << "lost when the clock reached 0";
+  EXPECT_EQ(outOfTime.lives(), ball_and_bricks::kStartingLives);
 }
 
 class BallAndBricks : public AppTest {

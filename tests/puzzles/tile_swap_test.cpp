@@ -1,10 +1,70 @@
 #include "levelselect/level_select.h"
 #include "puzzles/tile_swap/game_sence14.h"
+#include "puzzles/tile_swap/tile_swap_rules.h"
 #include "support/app_test.h"
 #include "support/players/tile_swap_player.h"
 
 namespace sprout {
 namespace {
+
+using tile_swap::Board;
+using tile_swap::kPieces;
+using tile_swap::Tap;
+
+// Each piece in its own cell but for the pairs given, which stand in each other's cells.
+Board boardWithExchanged(const std::vector<std::pair<int, int>>& pairs) {
+  std::vector<int> cells(kPieces);
+  for (int piece = 1; piece <= kPieces; ++piece) cells[piece - 1] = piece;
+  for (const auto& [a, b] : pairs) std::swap(cells[a - 1], cells[b - 1]);
+  return Board(cells);
+}
+
+TEST(TileSwapRules, ATapChoosesAPieceASecondCancelsOrSwapsAndNoneCountsUntilBothMovesHaveEnded) {
+  Board board;
+  EXPECT_EQ(board.tap(3), Tap::Select);
+  EXPECT_EQ(board.selected(), 3);
+  EXPECT_EQ(board.tap(3), Tap::Cancel);
+  EXPECT_EQ(board.selected(), std::nullopt);
+  EXPECT_TRUE(board.isGameWin()) << "a cancelled choice moves nothing";
+
+  ASSERT_EQ(board.tap(5), Tap::Select);
+  EXPECT_EQ(board.tap(9), Tap::Swap);
+  EXPECT_EQ(board.selected(), std::nullopt);
+  EXPECT_EQ(board.cellOf(5), 9);
+  EXPECT_EQ(board.pieceAt(5), 9);
+  for (const int cell : {1, 4, 6, 8, 10, 24}) EXPECT_EQ(board.pieceAt(cell), cell) << cell;
+
+  EXPECT_EQ(board.tap(1), Tap::Refuse);
+  EXPECT_FALSE(board.endMove());
+  EXPECT_EQ(board.tap(1), Tap::Refuse) << "one piece is still on its way";
+  EXPECT_FALSE(board.endMove());
+  EXPECT_FALSE(board.isSwapping());
+  EXPECT_EQ(board.selected(), std::nullopt) << "a refused tap chooses nothing";
+  EXPECT_EQ(board.tap(1), Tap::Select);
+}
+
+TEST(TileSwapRules, ThePictureIsWonOnlyWhenASwapEndsWithEveryPieceInItsOwnCell) {
+  Board whole;
+  EXPECT_TRUE(whole.isGameWin());
+  EXPECT_FALSE(whole.endMove()) << "a shuffle that leaves the picture whole wins nothing until a swap";
+
+  Board twoOut = boardWithExchanged({{7, 20}});
+  EXPECT_FALSE(twoOut.isGameWin());
+  twoOut.tap(20);
+  twoOut.tap(7);
+  EXPECT_TRUE(twoOut.isGameWin());
+  EXPECT_FALSE(twoOut.endMove()) << "with one piece still on its way";
+  EXPECT_TRUE(twoOut.endMove());
+  EXPECT_FALSE(twoOut.endMove()) << "the swap has ended";
+
+  Board fourOut = boardWithExchanged({{1, 2}, {23, 24}});
+  fourOut.tap(1);
+  fourOut.tap(2);
+  fourOut.endMove();
+  EXPECT_FALSE(fourOut.endMove());
+  EXPECT_FALSE(fourOut.isGameWin());
+  EXPECT_EQ(fourOut.cellOf(24), 23);
+}
 
 class TileSwap : public AppTest {
  protected:

@@ -114,6 +114,59 @@ const forest = () => [
   icon('bird', 33, 30, 24),
 ];
 
+// A tumbler of water, clear enough to see the water through, with the ring of its clink.
+function glass() {
+  const outline = 'M-30-44h60l-7 84q-1 6-7 6h-32q-6 0-7-6z';
+  const water = path('M-40-4q10-6 20 0t20 0t20 0t20 0v56h-80z', { fill: BLUE.light, opacity: 0.85 });
+  return [
+    path(outline, { fill: kit.pale(BLUE.light, 0.75), ...stroked(BLUE.dark, 3) }),
+    kit.clipped(path(outline, {}), water, rect(-40, 36, 80, 12, { fill: kit.pale(BLUE.base, 0.4) })),
+    ellipse(0, -44, 30, 5, { fill: kit.pale(BLUE.light, 0.5), ...stroked(BLUE.dark, 3) }),
+    path('M-20-34l5 64', stroked(WHITE, 6, { ...ROUND, opacity: 0.8 })),
+    [circle(6, 14, 3, { fill: WHITE, opacity: 0.8 }), circle(12, 26, 2, { fill: WHITE, opacity: 0.8 })],
+    [kit.sparkle(36, -46, 9, YELLOW.base), path('M38-30q8 4 10 12M42-56q6-4 12-2', stroked(ORANGE.base, 3, ROUND))],
+  ];
+}
+
+// A child coughing into a fist, the cough flying out in puffs.
+const PUFF = kit.pale(LOCKED.light, 0.45);
+const puff = (x, y, radius) =>
+  group(
+    { x, y },
+    [-0.7, 0.7].map((side) =>
+      circle(side * radius, radius * 0.2, radius * 0.75, { ...stroked(LOCKED.dark, 2), fill: PUFF }),
+    ),
+    circle(0, -radius * 0.2, radius, { ...stroked(LOCKED.dark, 2), fill: PUFF }),
+    ellipse(0, radius * 0.25, radius * 1.2, radius * 0.55, { fill: PUFF }),
+  );
+const cough = () => [
+  icon('persevering-face', -12, -8, 76),
+  [puff(38, 0, 11), puff(44, -24, 8), puff(38, -42, 5.5)],
+  icon('left-facing-fist', 12, 18, 46, { rotate: -8 }),
+];
+
+// Tubes of a wind chime on strings under a wooden top, the clapper and the sail that the wind pushes.
+const CHIME_TUBES = [
+  [-24, 44, TEAL],
+  [-8, 56, YELLOW],
+  [8, 50, PINK],
+  [24, 38, PURPLE],
+];
+const windChime = () => [
+  circle(0, -50, 4, stroked(WOOD.dark, 2.5)),
+  CHIME_TUBES.map(([x]) => path(`M${x / 2}-34L${x}-20`, stroked(LOCKED.dark, 1.5))),
+  path('M0-34V16', stroked(LOCKED.dark, 1.5)),
+  path('M-30-30q0-14 30-16q30 2 30 16z', body(WOOD)),
+  CHIME_TUBES.map(([x, length, colour]) => [
+    rect(x - 5, -22, 10, length, { rx: 4, ...body(colour) }),
+    path(`M${x - 2}-18v${length - 10}`, stroked(WHITE, 2.5, { ...ROUND, opacity: 0.7 })),
+  ]),
+  circle(0, 14, 6, body(ORANGE)),
+  path('M0 20v6', stroked(LOCKED.dark, 1.5)),
+  group({ x: 0, y: 26, rotate: 12 }, path('M-7 0h14l-2 22l-5-4l-5 4z', body(BLUE))),
+  path('M-46-6q8-4 14 0M38 34q6-4 12 0M-46 18q6-3 10 0', stroked(BLUE.light, 3, ROUND)),
+];
+
 export const THINGS = {
   washer,
   vacuum,
@@ -125,4 +178,7 @@ export const THINGS = {
   bittenApple,
   forest,
   snap,
+  glass,
+  cough,
+  windChime,
 };

@@ -28,7 +28,7 @@ GameSence41::GameSence41(int id)
                    id) {}
 
 bool GameSence41::build() {
-  ready = false;
+  waitToStart(BackButton::Waits);
   worldSize = {1600, 1600};
   addHud();
   addControls();

@@ -30,7 +30,7 @@ class GameSence41 : public PhysicsScene {
   void addHud();
   void addControls();
   void runStartDaoJiShi();
-  void runStartDaoJiShiCallback() { ready = true; }
+  void runStartDaoJiShiCallback() { startPlay(); }
   void blinkAndRemoveSelf(const std::string& name, Vec2 position, float scale, double seconds, int blinks);
   void updatePlayerLabel(int car, int value);
 
@@ -57,6 +57,7 @@ class GameSence41 : public PhysicsScene {
   void onPlayStep() override;
   void afterStep() override;
   void restockItems();
+  void onPlayContact(const Contact& contact) override;
   void onContact(const Contact& contact) override;
   void take(Game41Eat& item, const Game41Enemy* rival);
   void crash();

@@ -115,18 +115,21 @@ void GameSence41::restockItems() {
   if (!hasBadItem) addEat(Kind::Bad);
 }
 
-void GameSence41::onContact(const Contact& contact) {
+void GameSence41::onPlayContact(const Contact& contact) {
   if (const auto found = contact.between(kItem)) {
     const bool isRival = found->b.group() == kEnemy;
     take(found->a.actor<Game41Eat>(), isRival ? &found->b.actor<Game41Enemy>() : nullptr);
-  } else if (contact.between(kHero)) {
-    crash();
   }
+}
+
+// The child's car also bumps into things once the race is decided.
+void GameSence41::onContact(const Contact& contact) {
+  if (!contact.between(kItem) && contact.between(kHero)) crash();
 }
 
 // Without a rival, it is the child who takes it.
 void GameSence41::take(Game41Eat& item, const Game41Enemy* rival) {
-  if (state() != GameState::Playing || item.eaten) return;
+  if (item.eaten) return;
   item.eaten = true;
   moveUpAndRemovSelf(world, pointsPicture(item, rival), item.position(), kItemScale);
   playEffect(takingSound(item, rival));

@@ -146,8 +146,7 @@ void GameSence4::updateEnemy(Game4Enemy& enemy) {
   enemy.moveTicks = 0;
 }
 
-void GameSence4::onContact(const Contact& contact) {
-  if (state() != GameState::Playing) return;
+void GameSence4::onPlayContact(const Contact& contact) {
   if (const auto met = contact.between(kHero, kEnemy)) meet(met->b.actor<Game4Enemy>());
   if (const auto found = contact.between(kHero, kItem)) take(found->b.actor<Game4Eat>());
 }

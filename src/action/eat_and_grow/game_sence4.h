@@ -26,7 +26,7 @@ class GameSence4 : public PhysicsScene {
 
   void onSecond() override;
   void afterStep() override;
-  void onContact(const Contact& contact) override;
+  void onPlayContact(const Contact& contact) override;
 
   void updateEnemy(Game4Enemy& enemy);
   void meet(Game4Enemy& enemy);

@@ -145,17 +145,17 @@ void GameSence2::afterStep() {
   physics.destroyRemoved(stars, [this](Actor&) { updateStarLabel(++starCount); });
 }
 
+void GameSence2::onPlayContact(const Contact& contact) {
+  if (!contact.between(kHero, kDeadlyRoad) && !contact.between(kHero, kEnemy)) return;
+  runAnimOnce(world, "fog_", 4, hero->position(), 0.8f, 0.1, kPuffDepth);
+  playEffect("ef_die.mp3");
+  hero->die();
+  decide(GameState::Lost);
+}
+
+// Stars are taken until the panel shows, also by a hero that has just been caught.
 void GameSence2::onContact(const Contact& contact) {
-  const auto met = contact.between(kHero);
-  if (!met) return;
-  const int other = met->b.group();
-  if (other == kStar) takeStar(met->b.actor());
-  if ((other == kDeadlyRoad || other == kEnemy) && state() == GameState::Playing) {
-    runAnimOnce(world, "fog_", 4, hero->position(), 0.8f, 0.1, kPuffDepth);
-    playEffect("ef_die.mp3");
-    hero->die();
-    decide(GameState::Lost);
-  }
+  if (const auto met = contact.between(kHero, kStar)) takeStar(met->b.actor());
 }
 
 // A box that slides along a row of tiles would catch on their seams, so a face that lies against another

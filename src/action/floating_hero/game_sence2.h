@@ -40,6 +40,7 @@ class GameSence2 : public PhysicsScene {
   bool isPhysicsPaused() const override { return goingHome; }
   void onPlayStep() override;
   void afterStep() override;
+  void onPlayContact(const Contact& contact) override;
   void onContact(const Contact& contact) override;
   void PreSolve(b2Contact* raw, const b2Manifold* oldManifold) override;
   void takeStar(Actor& star);

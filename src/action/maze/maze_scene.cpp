@@ -32,18 +32,16 @@ void MazeScene::addPuff(Vec2 position, float scale) {
 }
 
 void MazeScene::catchHero() {
-  if (state() != GameState::Playing) return;
+  if (!decide(GameState::Lost)) return;
   addPuff(hero->position(), 0.8f);
   playEffect("ef_die.mp3");
   hero->die();
-  decide(GameState::Lost);
 }
 
 void MazeScene::letHeroEscape() {
-  if (state() != GameState::Playing) return;
+  if (!decide(GameState::Won)) return;
   playEffect("ef_win.mp3");
   hero->win();
-  decide(GameState::Won);
 }
 
 void MazeScene::onPlayTouchBegan(const Touch& touch) {

@@ -100,16 +100,18 @@ void GameSence11::afterStep() {
   setSceneScrollPosition(hero->position());
 }
 
+void GameSence11::onPlayContact(const Contact& contact) {
+  if (contact.between(kHeroGroup, kExit)) letHeroEscape();
+  if (contact.between(kEnemy, kHeroGroup)) catchHero();
+}
+
+// An enemy turns at a turn tile and back from anything else but the hero.
 void GameSence11::onContact(const Contact& contact) {
-  if (contact.between(kHeroGroup, kExit)) return letHeroEscape();
   const auto bump = contact.between(kEnemy);
-  if (!bump) return;
+  if (!bump || bump->b.group() == kHeroGroup) return;
   Game11Enemy& enemy = bump->a.actor<Game11Enemy>();
-  switch (bump->b.group()) {
-    case kHeroGroup: return catchHero();
-    case kTurn: return enemy.turnTo(headingNumbered(bump->b.actor().tag() - kFirstTurnGid + 1));
-    default: return enemy.turnBack();
-  }
+  if (bump->b.group() != kTurn) return enemy.turnBack();
+  enemy.turnTo(headingNumbered(bump->b.actor().tag() - kFirstTurnGid + 1));
 }
 
 LevelSelectValues GameSence11::levelSelect() {

@@ -24,6 +24,7 @@ class GameSence11 : public MazeScene {
 
   void onPlayStep() override;
   void afterStep() override;
+  void onPlayContact(const Contact& contact) override;
   void onContact(const Contact& contact) override;
 };
 

@@ -106,10 +106,10 @@ void GameSence12::addHero(Vec2 corner) {
 
 void GameSence12::onPlayStep() {
   hero->walk();
+  if (isOutside(hero->position())) letHeroEscape();
 }
 
 void GameSence12::afterStep() {
-  if (isOutside(hero->position())) letHeroEscape();
   for (Game12Enemy* enemy : enemies) {
     enemy->walk();
     if (enemy->isTimeToFire()) enemyFire(*enemy);
@@ -129,8 +129,11 @@ void GameSence12::enemyFire(const Game12Enemy& enemy) {
   bullets.push_back(&bullet);
 }
 
-void GameSence12::onContact(const Contact& contact) {
+void GameSence12::onPlayContact(const Contact& contact) {
   if (contact.between(kHeroGroup, kEnemy) || contact.between(kHeroGroup, kBullet)) catchHero();
+}
+
+void GameSence12::onContact(const Contact& contact) {
   if (const auto hit = contact.between(kBullet); hit && hit->b.group() != kEnemy)
     hit->a.actor().removed = true;
   if (const auto bump = contact.between(kEnemy, kWallGroup)) bump->a.actor<Game12Enemy>().onWall();

@@ -25,6 +25,7 @@ class GameSence12 : public MazeScene {
 
   void onPlayStep() override;
   void afterStep() override;
+  void onPlayContact(const Contact& contact) override;
   void onContact(const Contact& contact) override;
   void enemyFire(const Game12Enemy& enemy);
 

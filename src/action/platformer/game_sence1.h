@@ -60,8 +60,8 @@ class GameSence1 : public PhysicsScene {
   void updateEnemyBullets();
   void burst(const Actor& actor, const std::string& prefix, int frames, float scale, double frameTime);
 
+  void onPlayContact(const Contact& contact) override;
   void onContact(const Contact& contact) override;
-  void onHeroMeets(const Contact& contact);
   void onHeroBulletMeets(const Contact::Side& other);
   bool isStruckFromBelow(const Contact& contact) const;
 

@@ -115,7 +115,8 @@ void GameSence1::burst(const Actor& actor, const std::string& prefix, int frames
 // Enemy bullets pass through blocks, platforms and the border: the world reports no contact between two
 // bodies of which neither is dynamic.
 void GameSence1::onContact(const Contact& contact) {
-  if (const auto met = contact.between(kHero)) return onHeroMeets(*met);
+  if (const auto met = contact.between(kHero, kEnemyBullet)) met->b.actor().removed = true;
+  if (contact.between(kHero)) return;
   if (const auto met = contact.between(kHeroBullet)) return onHeroBulletMeets(met->b);
   if (const auto met = contact.between(kEnemy)) {
     Game1Enemy& enemy = met->a.actor<Game1Enemy>();
@@ -123,10 +124,10 @@ void GameSence1::onContact(const Contact& contact) {
   }
 }
 
-void GameSence1::onHeroMeets(const Contact& contact) {
-  const int other = contact.b.group();
-  if (other == kEnemyBullet) contact.b.actor().removed = true;
-  if (state() != GameState::Playing) return;
+void GameSence1::onPlayContact(const Contact& contact) {
+  const auto met = contact.between(kHero);
+  if (!met) return;
+  const int other = met->b.group();
   if (other == kEnemy || other == kEnemyBullet) {
     burst(*hero, "fog_", 4, 0.8f, 0.1);
     playEffect("ef_die.mp3");
@@ -136,8 +137,8 @@ void GameSence1::onHeroMeets(const Contact& contact) {
     playEffect("ef_win.mp3");
     decide(GameState::Won);
     hero->stopMove();
-  } else if (other == kBreakable && isStruckFromBelow(contact)) {
-    Actor& block = contact.b.actor();
+  } else if (other == kBreakable && isStruckFromBelow(*met)) {
+    Actor& block = met->b.actor();
     // One step can report the same block twice.
     if (!std::exchange(block.removed, true)) blocksToBreak.push_back(&block);
   }

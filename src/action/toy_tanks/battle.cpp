@@ -35,6 +35,14 @@ void show(const Burst& burst, const Actor& actor) {
               actor.zOrder());
 }
 
+// A bullet that is spent or has hit something bursts and goes.
+bool burstIfDead(Physics& physics, Game3Buttle& bullet, const Burst& burst) {
+  if (!bullet.dead) return false;
+  show(burst, bullet);
+  physics.destroy(bullet);
+  return true;
+}
+
 // From a tank's centre to the mouth of its barrel.
 Vec2 muzzleOffset(Heading heading) {
   constexpr float kStraight = 40, kDiagonal = 25;
@@ -45,37 +53,45 @@ Vec2 muzzleOffset(Heading heading) {
 
 }  // namespace
 
+// In play, a shot that hit something bursts and what it knocked out pays, and may buy a life; once the
+// attempt is decided, the world's step does the same without the lives.
 void GameSence3::onPlayStep() {
   if (enemies.empty()) decide(GameState::Won);
+  endHeroShot();
+  for (int knockedOut = removeDeadEnemies(); knockedOut > 0; --knockedOut) buyLife();
   hero->drive(hero->moveDir);
 }
 
 void GameSence3::afterStep() {
   setSceneScrollPosition(hero->position());
-
-  const auto ends = [this](Game3Buttle& bullet, const Burst& burst) {
-    bullet.age();
-    if (!bullet.dead) return false;
-    show(burst, bullet);
-    physics.destroy(bullet);
-    return true;
-  };
-  if (heroBullet && ends(*heroBullet, kHeroBulletBurst)) {
-    playEffect("ef_boon.mp3");
-    heroBullet = nullptr;
-  }
+  if (heroBullet) heroBullet->age();
+  endHeroShot();
   updateEnemies();
-  std::erase_if(enemyBullets, [&](Game3Buttle* bullet) { return ends(*bullet, kEnemyBulletBurst); });
+  std::erase_if(enemyBullets, [this](Game3Buttle* bullet) {
+    bullet->age();
+    return burstIfDead(physics, *bullet, kEnemyBulletBurst);
+  });
+}
+
+void GameSence3::endHeroShot() {
+  if (!heroBullet || !burstIfDead(physics, *heroBullet, kHeroBulletBurst)) return;
+  playEffect("ef_boon.mp3");
+  heroBullet = nullptr;
 }
 
 void GameSence3::updateEnemies() {
-  for (Game3Enemy* enemy : std::vector(enemies)) {
-    if (enemy->dead) {
-      removeEnemy(*enemy);
-    } else if (enemy->act(*hero)) {
-      enemyFire(*enemy);
-    }
+  removeDeadEnemies();
+  for (Game3Enemy* enemy : enemies) {
+    if (enemy->act(*hero)) enemyFire(*enemy);
   }
+}
+
+int GameSence3::removeDeadEnemies() {
+  const auto before = std::ssize(enemies);
+  for (Game3Enemy* enemy : std::vector(enemies)) {
+    if (enemy->dead) removeEnemy(*enemy);
+  }
+  return static_cast<int>(before - std::ssize(enemies));
 }
 
 void GameSence3::removeEnemy(Game3Enemy& enemy) {
@@ -87,6 +103,10 @@ void GameSence3::removeEnemy(Game3Enemy& enemy) {
   updateEnemyNumLabel(std::ssize(enemies));
 }
 
+void GameSence3::onPlayContact(const Contact& contact) {
+  if (contact.between(kHero, kEnemy) || contact.between(kHero, kEnemyBullet)) loseLife();
+}
+
 void GameSence3::onContact(const Contact& contact) {
   if (const auto shot = contact.between(kHeroBullet)) {
     if (shot->b.group() == kEnemy) shot->b.actor<Game3Enemy>().takeHit();
@@ -94,17 +114,14 @@ void GameSence3::onContact(const Contact& contact) {
     heroBullet->dead = true;
   } else if (const auto bump = contact.between(kEnemy)) {
     if (bump->b.group() == kEnemyBullet) return;
-    if (bump->b.group() == kHero) loseLife();
     Game3Enemy& enemy = bump->a.actor<Game3Enemy>();
     enemy.turnBackRequest = enemy.mobile;
   } else if (const auto hit = contact.between(kEnemyBullet)) {
-    if (hit->b.group() == kHero) loseLife();
     hit->a.actor<Game3Buttle>().dead = true;
   }
 }
 
 void GameSence3::loseLife() {
-  if (state() != GameState::Playing) return;
   updateLifeLabel(--lives);
   if (lives > 0) {
     playEffect("ef_hurt.mp3");
@@ -142,7 +159,6 @@ void GameSence3::enemyFire(const Game3Enemy& enemy) {
                                  enemy.values.bulletSize, kEnemyBullet));
 }
 
-// One life at a time: if a prize passes two prices, the next prize brings the second life.
 void GameSence3::keepBurstPictures() {
   for (const Burst* burst : kBursts) {
     for (const Frame& frame : numberedFrames(burst->prefix, burst->frames)) {
@@ -154,8 +170,12 @@ void GameSence3::keepBurstPictures() {
 void GameSence3::addMoney(int amount) {
   money += amount;
   updateMoneyLabel(money);
+}
+
+// One life at a time: if a prize passes two prices, the next prize brings the second life.
+void GameSence3::buyLife() {
   const bool canBuy = extraLives < std::ssize(kLifePrices) && money >= kLifePrices[extraLives];
-  if (!canBuy || state() != GameState::Playing) return;
+  if (!canBuy) return;
   playEffect("ef_addlife.mp3");
   moveUpAndRemovSelf(world, "game3_life.png", hero->position(), kRewardScale).setZOrder(kActorDepth);
   ++extraLives;

@@ -47,8 +47,12 @@ class GameSence3 : public PhysicsScene {
 
   void onPlayStep() override;
   void afterStep() override;
+  void endHeroShot();
   void updateEnemies();
+  // The number that it removed.
+  int removeDeadEnemies();
   void removeEnemy(Game3Enemy& enemy);
+  void onPlayContact(const Contact& contact) override;
   void onContact(const Contact& contact) override;
   void loseLife();
 
@@ -61,6 +65,7 @@ class GameSence3 : public PhysicsScene {
   // Decodes every explosion's frames now, so that the first one in play does not hold up its frame.
   void keepBurstPictures();
   void addMoney(int amount);
+  void buyLife();
   void playAddPointAnimam(Vec2 position, int amount);
 
   int lives;

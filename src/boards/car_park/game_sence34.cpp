@@ -109,7 +109,7 @@ void GameSence34::onPlayTouchEnded(const Touch& touch) {
 
 // The one win: what the child sees the hero's car do, wherever the cars stand between spaces. This also
 // wins in the second between the clock's 0 and the result panel.
-void GameSence34::onContact(const Contact& contact) {
+void GameSence34::onPlayContact(const Contact& contact) {
   const auto involves = [&](const b2Body* body) {
     return contact.a.fixture->GetBody() == body || contact.b.fixture->GetBody() == body;
   };

@@ -32,7 +32,7 @@ class GameSence34 : public PhysicsScene {
   void onPlayTouchMoved(const Touch& touch) override;
   void onPlayTouchEnded(const Touch& touch) override;
   void onPlayTouchCancelled(const Touch& touch) override { onPlayTouchEnded(touch); }
-  void onContact(const Contact& contact) override;
+  void onPlayContact(const Contact& contact) override;
   // Null where there is none.
   b2Body* carAt(Vec2 point);
 

@@ -1,6 +1,6 @@
 #include "puzzles/ball_and_bricks/game_sence21.h"
 
-#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "common/level_select_values.h"
@@ -25,14 +25,6 @@ const char* imageOf(BlockKind kind) {
   return kBlockImages.at(static_cast<int>(kind) - 1);
 }
 
-// The quicker a hit follows the one before, the more it earns.
-struct HitMoney {
-  int withinTicks;
-  int money;
-};
-constexpr HitMoney kHitMoney[] = {
-    {5, 50}, {15, 40}, {30, 30}, {60, 20}, {std::numeric_limits<int>::max(), 10}};
-
 }  // namespace
 
 ScenePtr GameSence21::createScene(int id) {
@@ -47,8 +39,8 @@ bool GameSence21::build() {
   addBackdrop("game21_gamebg.png");
   addTopBar();
   addTimeBar();
-  lifeLabel = &addCounter("game_life.png", percent(25, 87), lives);
-  moneyLabel = &addCounter("game_money.png", percent(60, 87), money);
+  lifeLabel = &addCounter("game_life.png", percent(25, 87), field.lives());
+  moneyLabel = &addCounter("game_money.png", percent(60, 87), field.money());
   addBackButton(percent(90, 87));
 
   const auto byCell = [this](int gid, const Rect& cell) {
@@ -98,6 +90,11 @@ void GameSence21::onTouchEnded(const Touch& touch) {
   PhysicsScene::onTouchEnded(touch);
 }
 
+GameState GameSence21::onTimeUp() {
+  field.runOutOfTime();
+  return GameState::Lost;
+}
+
 void GameSence21::afterStep() {
   if (field.isCleared()) winEvenAfterALoss();
   updateBalls();
@@ -113,7 +110,7 @@ void GameSence21::afterStep() {
   }
   for (Actor* item : items) item->removed |= item->boundingBox().maxY() < 0;
   physics.destroyRemoved(items, [this](Actor& item) { field.loseItem(item.tag()); });
-  ++tickCount;
+  field.nextStep();
 }
 
 void GameSence21::onContact(const Contact& contact) {
@@ -144,7 +141,7 @@ void GameSence21::hitBlock(const Actor& ball, const Actor& block) {
     case Hit::Break:
       playEffect("ef_pblock.mp3");
       mayDropItem(block, kItemChance);
-      playAddPointAnimam(block.position(), takeHitMoney());
+      playAddPointAnimam(block.position(), field.hitMoney());
       return removeList.push_back(cell);
     case Hit::Nothing: return;
   }
@@ -160,11 +157,10 @@ void GameSence21::removeBlock(int cell) {
 }
 
 void GameSence21::boon(int cell) {
-  const int amount = takeHitMoney();
   for (const int each : field.explode(cell)) {
     Actor& block = *cellBodies.extract(each).mapped();
     runAnimOnce(world, "eff4_", 7, block.position(), 0.9, 0.15);
-    playAddPointAnimam(block.position(), amount);
+    playAddPointAnimam(block.position(), field.hitMoney());
     physics.destroy(block);
   }
 }
@@ -174,14 +170,7 @@ void GameSence21::woodBlockChangeNormalBlock(int cell) {
   cellBodies.at(cell)->setImage(imageOf(field.at(cell)));
 }
 
-int GameSence21::takeHitMoney() {
-  const int ticks = tickCount - std::exchange(lastHitTick, tickCount);
-  return std::ranges::lower_bound(kHitMoney, ticks, {}, &HitMoney::withinTicks)->money;
-}
-
-// Adds the money and shows it rising.
 void GameSence21::playAddPointAnimam(Vec2 position, int amount) {
-  money += amount;
   updateMoneyLabel();
   driftAway(addSprite(hud, numbered("game21_point_add_", amount), position, {.scale = 0.5}), {0, 50});
 }

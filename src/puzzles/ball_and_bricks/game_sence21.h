@@ -1,6 +1,7 @@
 // Ball and bricks: the child slides a paddle to bounce balls into a picture made of blocks.
 // game_sence21.cpp holds the field and its blocks; paddle_and_balls.cpp the moving parts and the items;
-// ball_and_bricks_rules.h what the blocks, balls and items in play are, and what a hit does to a block.
+// ball_and_bricks_rules.h what the blocks, balls and items in play are, what a hit does to a block and
+// earns, and the paddle's size, the speed, the launch and the lives.
 #pragma once
 
 #include <map>
@@ -20,12 +21,12 @@ class GameSence21 : public PhysicsScene {
  private:
   // Balls share a negative group, so they pass through each other.
   enum Group { kBall = -1, kPaddle = 2, kBlock = 3, kItem = 4, kWall = 5 };
-  enum class SpeedMode { Slow = 1, Normal = 2, Fast = 3 };
 
   static constexpr int kPieceDepth = 2;
 
   bool build() override;
   void afterStep() override;
+  GameState onTimeUp() override;
   void onContact(const Contact& contact) override;
   void onTouchBegan(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
@@ -41,43 +42,37 @@ class GameSence21 : public PhysicsScene {
   void removeBlock(int cell);
   void boon(int cell);
   void woodBlockChangeNormalBlock(int cell);
-  int takeHitMoney();
+  // Shows the money of a hit rising from where it was earned.
   void playAddPointAnimam(Vec2 position, int amount);
-  void updateMoneyLabel() { moneyLabel->setText(std::to_string(money)); }
-  void updateLifeLabel() { lifeLabel->setText(std::to_string(lives)); }
+  void updateMoneyLabel() { moneyLabel->setText(std::to_string(field.money())); }
+  void updateLifeLabel() { lifeLabel->setText(std::to_string(field.lives())); }
 
   void addHero();
   void heroChange(int size);
+  // The paddle's picture and body take the size that the field gives it.
+  void fitPaddle();
   void heroDead();
   Actor& addBall(Vec2 position);
   void addStaticBall();
   void launch(Actor& ball);
-  float upwardSpeed() const;
   void updateBalls();
   void bounceOffPaddle(const Contact& ballAndPaddle);
   void addDj(ball_and_bricks::ItemKind kind, Vec2 position);
   void catchItem(Actor& item);
   void eatDj(ball_and_bricks::ItemKind kind);
-  void changeSpeed(SpeedMode mode, float factor);
+  void changeSpeed(ball_and_bricks::Speed speed);
   void ballChangeBoomBall();
   void ballSplit();
   std::string ballImage(int ball) const;
 
   ball_and_bricks::Field field;
   std::map<int, Actor*> cellBodies;  // the blocks by cell
-  int tickCount = 1;                 // the tick under way, whose step reports the contacts
-  int lastHitTick = 0;
-  int money = 0;
-  int lives = 3;
   Label* moneyLabel = nullptr;
   Label* lifeLabel = nullptr;
 
   Actor* paddle = nullptr;
-  int paddleSize = 0;
   std::vector<Actor*> ballList;  // each tagged with its number in the field
   std::vector<Actor*> items;     // each tagged with its number in the field
-  SpeedMode speedMode = SpeedMode::Normal;
-  bool ballLaunched = false;
 
   // What the contacts of a step leave for the tick, by cell. Of two events of one kind, the last three keep
   // the later.

@@ -7,9 +7,8 @@ namespace sprout {
 namespace {
 
 using ball_and_bricks::ItemKind;
+using ball_and_bricks::Speed;
 
-constexpr int kStartingPaddleSize = 3;
-constexpr int kLargestPaddleSize = 7;
 constexpr Size kPaddleUnit{40, 30};  // a paddle is its size times as wide
 constexpr float kBallRadius = 10;
 constexpr float kLaunchDrift = 5;  // metres a second to the right
@@ -39,25 +38,32 @@ const ItemLook& lookOf(ItemKind kind) {
 
 void GameSence21::addHero() {
   if (paddle) physics.destroy(*paddle);
-  paddle = &place(world, std::make_unique<Actor>(numbered("game21_hero_", kStartingPaddleSize)),
+  paddle = &place(world, std::make_unique<Actor>(numbered("game21_hero_", field.paddleSize())),
                   percent(50, 13), {.z = kPieceDepth});
-  heroChange(kStartingPaddleSize);
+  fitPaddle();
 }
 
 void GameSence21::heroChange(int size) {
-  if (size < 1 || size > kLargestPaddleSize) return;
-  paddleSize = size;
+  if (field.resizePaddle(size)) fitPaddle();
+}
+
+void GameSence21::fitPaddle() {
+  const int size = field.paddleSize();
   paddle->setImage(numbered("game21_hero_", size));
   if (paddle->body) physics.world().DestroyBody(paddle->body);
   physics.attach(*paddle, {}, Box{{kPaddleUnit.width * size, kPaddleUnit.height}},
                  {.group = kPaddle, .friction = 0});
 }
 
+// Once the attempt is won or lost, a lost ball costs nothing more.
 void GameSence21::heroDead() {
-  if (state() != GameState::Playing) return;
-  --lives;
+  if (!field.isAttemptOpen()) return;
+  const bool isLifeLeft = field.loseLife();
   updateLifeLabel();
-  if (lives == 0) return decide(GameState::Lost);
+  if (!isLifeLeft) {
+    decide(GameState::Lost);
+    return;
+  }
   addHero();
   addStaticBall();
 }
@@ -67,8 +73,7 @@ void GameSence21::onPlayTouchMoved(const Touch& touch) {
 }
 
 void GameSence21::onPlayTouchEnded(const Touch&) {
-  if (ballLaunched) return;
-  ballLaunched = true;
+  if (!field.launch()) return;
   playEffect("ef_bstart.mp3");
   for (Actor* ball : ballList) launch(*ball);
 }
@@ -83,25 +88,19 @@ Actor& GameSence21::addBall(Vec2 position) {
 }
 
 void GameSence21::addStaticBall() {
-  speedMode = SpeedMode::Normal;
-  ballLaunched = false;
   addBall(perMille(500, 165));
 }
 
 void GameSence21::launch(Actor& ball) {
   ball.body->SetType(b2_dynamicBody);
-  ball.setVelocity({kLaunchDrift, upwardSpeed()});
-}
-
-float GameSence21::upwardSpeed() const {
-  return speedMode == SpeedMode::Slow ? 25 : speedMode == SpeedMode::Normal ? 30 : 35;
+  ball.setVelocity({kLaunchDrift, field.upwardSpeed()});
 }
 
 void GameSence21::updateBalls() {
-  if (ballList.empty()) return heroDead();
+  if (field.isOutOfBalls()) return heroDead();
   for (Actor* ball : ballList) {
-    if (!ballLaunched) physics.teleport(*ball, {paddle->position().x, ball->position().y});
-    ball->removed = ballLaunched && ball->position().y <= 0;
+    if (!field.isLaunched()) physics.teleport(*ball, {paddle->position().x, ball->position().y});
+    ball->removed = field.isLaunched() && ball->position().y <= 0;
   }
   physics.destroyRemoved(ballList, [this](Actor& ball) {
     field.loseBall(ball.tag());
@@ -109,14 +108,14 @@ void GameSence21::updateBalls() {
   });
 }
 
-// The further from the paddle's middle, the more the ball goes sideways; a short paddle steers more sharply.
+// The further from the paddle's middle, the more the ball goes sideways.
 void GameSence21::bounceOffPaddle(const Contact& ballAndPaddle) {
-  if (!ballLaunched) return;
+  if (!field.isLaunched()) return;
   playEffect("ef_phero.mp3");
   b2WorldManifold manifold;
   ballAndPaddle.raw->GetWorldManifold(&manifold);
   const float offCentre = manifold.points[0].x - paddle->body->GetPosition().x;
-  ballAndPaddle.a.actor().setVelocity({offCentre * (kLargestPaddleSize + 1 - paddleSize), upwardSpeed()});
+  ballAndPaddle.a.actor().setVelocity({offCentre * field.bounceFactor(), field.upwardSpeed()});
 }
 
 void GameSence21::addDj(ItemKind kind, Vec2 position) {
@@ -135,12 +134,12 @@ void GameSence21::catchItem(Actor& item) {
 void GameSence21::eatDj(ItemKind kind) {
   switch (kind) {
     case ItemKind::BoomBalls: return ballChangeBoomBall();
-    case ItemKind::Longer: return heroChange(paddleSize + 1);
-    case ItemKind::Shorter: return heroChange(paddleSize - 1);
-    case ItemKind::Slow: return changeSpeed(SpeedMode::Slow, 0.5);
-    case ItemKind::Fast: return changeSpeed(SpeedMode::Fast, 1.5);
+    case ItemKind::Longer: return heroChange(field.paddleSize() + 1);
+    case ItemKind::Shorter: return heroChange(field.paddleSize() - 1);
+    case ItemKind::Slow: return changeSpeed(Speed::Slow);
+    case ItemKind::Fast: return changeSpeed(Speed::Fast);
     case ItemKind::Split: return ballSplit();
-    case ItemKind::Life: ++lives; return updateLifeLabel();
+    case ItemKind::Life: field.gainLife(); return updateLifeLabel();
     case ItemKind::Dead:
       for (Actor* ball : ballList) {
         field.loseBall(ball->tag());
@@ -150,8 +149,8 @@ void GameSence21::eatDj(ItemKind kind) {
   }
 }
 
-void GameSence21::changeSpeed(SpeedMode mode, float factor) {
-  speedMode = mode;
+void GameSence21::changeSpeed(Speed speed) {
+  const float factor = field.changeSpeed(speed);
   for (Actor* ball : ballList) ball->setVelocity(ball->velocity() * factor);
 }
 

@@ -37,7 +37,7 @@ bool GameSence22::build() {
   addFireButton();
   if (id == 1) {
     tipSprite = &addSprite(world, "game22_msg_tishi.png", percent(50, 50));
-    ready = false;
+    waitToStart(BackButton::Waits);
   }
   scheduleDuringPlay(0.03, [this] { update4Physics(); });
   return true;
@@ -58,11 +58,11 @@ void GameSence22::addFireButton() {
   }
 }
 
-void GameSence22::onTouchBegan(const Touch& touch) {
-  if (!isHit(tipSprite, touch.location)) return GameScene::onTouchBegan(touch);
+void GameSence22::onTouchWhileWaiting(const Touch& touch) {
+  if (!isHit(tipSprite, touch.location)) return;
   playEffect("ef_gamebtn.mp3");
   std::exchange(tipSprite, nullptr)->removeFromParent();
-  ready = true;
+  startPlay();
 }
 
 void GameSence22::onPlayTouchBegan(const Touch& touch) {

@@ -29,7 +29,7 @@ class GameSence22 : public GameScene {
   using Blocks = std::array<Sprite*, kColumns>;
 
   bool build() override;
-  void onTouchBegan(const Touch& touch) override;
+  void onTouchWhileWaiting(const Touch& touch) override;
   void onPlayTouchBegan(const Touch& touch) override;
   GameState onTimeUp() override;
 

@@ -30,6 +30,16 @@ Kind specialKind(int level) {
   return static_cast<Kind>(level <= kSpecialKinds ? level : range_random(1, kSpecialKinds));
 }
 
+using Emptied = std::array<bool, kCells + 1>;
+
+// The nearest cell above this one that still holds a fruit, or none.
+int findUpFruit(const Emptied& isEmpty, int cell) {
+  for (int above = cell + kColumns; above <= kCells; above += kColumns) {
+    if (!isEmpty[above]) return above;
+  }
+  return Fall::kAboveTheBoard;
+}
+
 std::set<int> initHasFeatureItemNoList(int level) {
   std::set<int> cells;
   for (const int count = range_random(1, oddsOf(level).mostAtStart); std::ssize(cells) < count;) {
@@ -121,18 +131,12 @@ void Turn::deleteAllSameFruit(int type) {
 
 std::vector<Fall> refill(Board& board, const std::vector<int>& emptied,
                          const std::function<Fruit()>& newFruit) {
-  std::array<bool, kCells + 1> isEmpty{};
+  Emptied isEmpty{};
   for (const int cell : emptied) isEmpty.at(cell) = true;
-  const auto nearestAbove = [&](int cell) {
-    for (int above = cell + kColumns; above <= kCells; above += kColumns) {
-      if (!isEmpty[above]) return above;
-    }
-    return Fall::kAboveTheBoard;
-  };
   std::vector<Fall> falls;
   for (int cell = 1; cell <= kCells; ++cell) {
     if (!isEmpty[cell]) continue;
-    const Fall& fall = falls.emplace_back(nearestAbove(cell), cell);
+    const Fall& fall = falls.emplace_back(findUpFruit(isEmpty, cell), cell);
     if (fall.from == Fall::kAboveTheBoard) {
       board[cell] = newFruit();
     } else {

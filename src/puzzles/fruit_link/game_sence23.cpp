@@ -43,7 +43,7 @@ bool GameSence23::build() {
   addCounter("game_target.png", percent(50, 82), targetScoreOf(id), look);
   scoreLabel = &addCounter("game_money.png", percent(80, 82), field_.score(), look);
   addBackButton(percent(90, 72));
-  ready = false;
+  waitToStart(BackButton::Leaves);
   gateInfoRun();
   return true;
 }
@@ -85,22 +85,18 @@ void GameSence23::addItem() {
     addSprite(world, "game23_item_bg.png", placeOf(cell), {.scale = kFruitScale, .tag = cell});
     fruitMap[cell] = &addFruit(field_.board()[cell], placeOf(cell));
   }
-  ready = true;
+  startPlay();
 }
 
 Game23Fruit& GameSence23::addFruit(Fruit fruit, Vec2 position) {
   return place(world, Game23Fruit::createtFruit(fruit), position, {.scale = kFruitScale, .z = kFruitDepth});
 }
 
-void GameSence23::onTouchBegan(const Touch& touch) {
-  if (ready) return GameScene::onTouchBegan(touch);
-  if (isHit(tipSprite, touch.location)) {
-    playButtonSound();
-    std::exchange(tipSprite, nullptr)->removeFromParent();
-    addItem();
-  } else if (backButton->contains(touch.location)) {
-    keyback();
-  }
+void GameSence23::onTouchWhileWaiting(const Touch& touch) {
+  if (!isHit(tipSprite, touch.location)) return;
+  playButtonSound();
+  std::exchange(tipSprite, nullptr)->removeFromParent();
+  addItem();
 }
 
 void GameSence23::onPlayTouchBegan(const Touch& touch) {

@@ -18,7 +18,7 @@ class GameSence23 : public GameScene {
 
  private:
   bool build() override;
-  void onTouchBegan(const Touch& touch) override;
+  void onTouchWhileWaiting(const Touch& touch) override;
   void onPlayTouchBegan(const Touch& touch) override;
   void onPlayTouchMoved(const Touch& touch) override;
   void onPlayTouchEnded(const Touch& touch) override;

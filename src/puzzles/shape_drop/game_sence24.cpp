@@ -121,8 +121,8 @@ void GameSence24::onPlayTouchBegan(const Touch& touch) {
   }
 }
 
-void GameSence24::onContact(const Contact& contact) {
-  if (state() != GameState::Playing || !contact.between(kShape, kBorder)) return;
+void GameSence24::onPlayContact(const Contact& contact) {
+  if (!contact.between(kShape, kBorder)) return;
   cancelCountdown();
   playEffect("ef_pwood.mp3");
   decide(GameState::Lost);
@@ -152,10 +152,9 @@ void GameSence24::runDjs() {
 }
 
 void GameSence24::runDjsCallback() {
-  if (state() != GameState::Playing) return;
   const bool isOnTheLine = isHeroContactTarget();
-  playEffect(isOnTheLine ? "ef_wrong2.mp3" : "ef_xiaochu.mp3");
-  decide(isOnTheLine ? GameState::Lost : GameState::Won);
+  if (decide(isOnTheLine ? GameState::Lost : GameState::Won))
+    playEffect(isOnTheLine ? "ef_wrong2.mp3" : "ef_xiaochu.mp3");
 }
 
 bool GameSence24::isHeroContactTarget() const {

@@ -29,7 +29,7 @@ class GameSence24 : public ShapePlacingScene {
   void updatePerpMap();
   void onPlayTouchBegan(const Touch& touch) override;
 
-  void onContact(const Contact& contact) override;
+  void onPlayContact(const Contact& contact) override;
   void PreSolve(b2Contact* contact, const b2Manifold*) override;
 
   void onLastShapeReleased() override;

@@ -81,7 +81,7 @@ void GameSence13::onPlayTouchBegan(const Touch& touch) {
   if (shapeInPlay() && !shapeInPlay()->isBlinkedOff()) beginDrag(touch);
 }
 
-void GameSence13::onContact(const Contact& contact) {
+void GameSence13::onPlayContact(const Contact& contact) {
   if (contact.a.fixture->GetBody() != floorBody && contact.b.fixture->GetBody() != floorBody) return;
   decide(GameState::Lost);
   cancelCountdown();

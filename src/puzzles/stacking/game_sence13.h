@@ -21,7 +21,7 @@ class GameSence13 : public ShapePlacingScene {
   Actor& addStaticBody(stacking::Block block, Vec2 position);
 
   void onPlayTouchBegan(const Touch& touch) override;
-  void onContact(const Contact& contact) override;
+  void onPlayContact(const Contact& contact) override;
   void onSecond() override;
 
   void onLastShapeReleased() override;

@@ -5,12 +5,13 @@
 #include <map>
 
 #include "frame/game_scene.h"
+#include "puzzles/tile_swap/tile_swap_rules.h"
 
 namespace sprout {
 
 class GameSence14 : public GameScene {
  public:
-  static constexpr int suiPianNum = 24;  // pieces, numbered from 1, row by row from the top left
+  static constexpr int suiPianNum = tile_swap::kPieces;
 
   static ScenePtr createScene(int id) { return makeScene<GameSence14>(id); }
   explicit GameSence14(int id);
@@ -21,27 +22,21 @@ class GameSence14 : public GameScene {
   void startGame();
   void initObjData();
   void addMoveSprite(const std::string& image, const Rect& rect, int number, Vec2 position);
+  // The centre of the cell that the piece stands in on the board.
+  Vec2 placeOf(int piece) const;
 
-  void onTouchBegan(const Touch& touch) override;
+  void onTouchWhileWaiting(const Touch& touch) override;
   void onPlayTouchBegan(const Touch& touch) override;
   void touchPiece(Sprite& piece);
-  void select(Sprite& piece);
-  void swapSelectedWith(Sprite& other);
   void moveTo(Sprite& piece, double seconds, Vec2 position);
   void moveToCallback(Sprite& piece);
-
-  static bool isNear(Vec2 a, Vec2 b);
-  bool isGameWin() const;
 
   Sprite* previewBack = nullptr;
   Sprite* previewPicture = nullptr;
   Sprite* startButton = nullptr;
   Sprite* board = nullptr;
-  std::map<int, Vec2> targetMap;  // where each piece belongs
+  tile_swap::Board puzzle;  // which piece stands in which cell: the sprites follow it
   std::map<int, Sprite*> pieceMap;
-  Sprite* selectedPiece = nullptr;
-  bool canSelect = true;  // false from a selection until it is cancelled or its swap has ended
-  int moveEndCount = 0;
 };
 
 }  // namespace sprout
