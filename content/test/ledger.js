@@ -18,8 +18,8 @@ import { BUILD, CONTENT } from '../builder/folders.js';
 import { Ledger } from '../builder/ledger.js';
 
 // A build folder of the test's own, gone after it.
-function buildFolder(t) {
-  const folder = mkdtempSync(`${tmpdir()}/sprout-ledger-`);
+function buildFolder(t, within = tmpdir()) {
+  const folder = mkdtempSync(`${within}/sprout-ledger-`);
   t.after(() => rmSync(folder, { recursive: true, force: true }));
   return folder;
 }
@@ -108,10 +108,10 @@ test('a ledger that cannot be read makes the whole pack again, rather than stopp
   }
 });
 
-// The real builder on a copy of the release pack: hard links, but for the file that is damaged, which the builder
-// replaces in its turn, so that the pack in build/ stays as it is.
+// The real builder on a copy of the release pack: hard links, within build/ so that they can be made, but for the
+// file that is damaged, which the builder replaces in its turn, so that the pack in build/ stays as it is.
 function copyOfTheReleasePack(t, damaged) {
-  const folder = buildFolder(t);
+  const folder = buildFolder(t, BUILD);
   copyFileSync(`${BUILD}/pack-ledger.json`, `${folder}/pack-ledger.json`);
   const copy = (path) => {
     mkdirSync(`${folder}/assets/${path}`, { recursive: true });
