@@ -1,7 +1,7 @@
 // Builds the asset pack: `node content/build.js [FOLDER]` writes FOLDER/assets and its ledger FOLDER/pack-ledger.json
 // (FOLDER is build/ unless given; each CMake build folder gives its own). Every .js file directly in art/, audio/,
 // levels/ and text/ that has a default export is a source: it is called with a Pack and declares its files. Only the
-// files whose declaration changed are made again.
+// files whose declaration changed, or whose bytes on disk differ from those that were made, are made again.
 import { readdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { BUILD, CONTENT } from './builder/folders.js';

@@ -1,4 +1,4 @@
-// The nineteen level-select screens: each game's setting, its level icons, and the arrows between them.
+// The level-select screens: each game's setting, its level icons, and the arrows between them.
 import { pageDots } from './common.js';
 import * as kit from './kit/index.js';
 

@@ -58,7 +58,7 @@ void AudioPlayer::playMusic(const std::string& file, bool loop) {
   music_ = {quietly([&] { return Mix_LoadMUS(files_.asset(file).c_str()); }), Mix_FreeMusic};
   const double seconds = music_ ? Mix_MusicDuration(music_.get()) : 0;
   if (seconds <= 0 || Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) {
-    return reportProblem("cannot load the sound " + file);
+    return reportProblem(files_.cannotLoad("sound", files_.asset(file)));
   }
   musicFile_ = file;
   musicLeft_ = loop ? Duration::max() : fromSeconds(seconds);
@@ -77,7 +77,7 @@ void AudioPlayer::setMusicVolume(float volume) {
 void AudioPlayer::preloadEffect(const std::string& file) {
   if (effects_.contains(file)) return;
   effects_[file] = {quietly([&] { return Mix_LoadWAV(files_.asset(file).c_str()); }), Mix_FreeChunk};
-  if (!effects_[file]) reportProblem("cannot load the sound " + file);
+  if (!effects_[file]) reportProblem(files_.cannotLoad("sound", files_.asset(file)));
 }
 
 void AudioPlayer::playEffect(const std::string& file) {

@@ -52,6 +52,17 @@ Path Files::asset(const std::string& name) const {
   return assetFolders.back() / name;
 }
 
+std::string Files::cannotLoad(std::string_view kind, const Path& file) const {
+  const std::string what = "cannot load the " + std::string(kind) + ' ';
+  for (const Path& folder : assetFolders) {
+    const Path name = file.lexically_relative(folder);
+    if (!name.empty() && *name.begin() != "..") {
+      return what + name.string() + " of the asset pack; " + std::string(kRemakeThePack);
+    }
+  }
+  return what + file.string();
+}
+
 bool fileExists(const Path& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);

@@ -12,12 +12,18 @@ namespace sprout {
 
 using Path = std::filesystem::path;
 
+// What a report of a damaged or missing file of the pack tells the user to do.
+inline constexpr std::string_view kRemakeThePack = "./run makes the pack again";
+
 struct Files {
   std::vector<Path> assetFolders;  // searched in order
   Path writableFolder;
 
   // The file behind an asset's name. An absolute path stands for itself.
   Path asset(const std::string& name) const;
+  // The report that a file cannot be loaded: "cannot load the picture btn_exit.png". A file of the pack is
+  // named as the pack names it, with the remedy, as ./run makes the pack again; any other by its path.
+  std::string cannotLoad(std::string_view kind, const Path& file) const;
 };
 
 bool fileExists(const Path& path);

@@ -63,9 +63,7 @@ Handle<TTF_Font> open(const Path& file) {
 
 }  // namespace
 
-Font::Font(const Path& file) : measuring_(open(file)), drawing_(open(file)) {
-  if (!measuring_) reportProblem("cannot load the font " + file.filename().string());
-}
+Font::Font(const Path& file) : measuring_(open(file)), drawing_(open(file)) {}
 
 bool Font::canLoad(const Path& file) {
   return open(file) != nullptr;
@@ -151,7 +149,10 @@ void Font::stamp(Image& image, char32_t character, Vec2 baseline) {
 Font& FontCache::get(const std::string& name) {
   const std::string& file = name.ends_with(".ttf") ? name : systemFont_;
   if (const auto found = fonts_.find(file); found != fonts_.end()) return found->second;
-  return fonts_.try_emplace(file, files_.asset(file)).first->second;
+  const Path path = files_.asset(file);
+  Font& font = fonts_.try_emplace(file, path).first->second;
+  if (!font.isLoaded()) reportProblem(files_.cannotLoad("font", path));
+  return font;
 }
 
 }  // namespace sprout

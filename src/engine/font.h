@@ -24,8 +24,9 @@ class Font {
     Vec2 topLeft{};    // y runs down
   };
 
-  // A font that cannot be loaded is reported, and draws nothing.
+  // A font that cannot be loaded draws nothing.
   explicit Font(const Path& file);
+  bool isLoaded() const { return measuring_ != nullptr; }
   // Whether the file is a font that can be loaded, without a report. Needs the display.
   static bool canLoad(const Path& file);
 

@@ -45,10 +45,7 @@ std::optional<Image> Image::load(const Path& file) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) {
-    reportProblem("cannot load the picture " + file.filename().string());
-    return std::nullopt;
-  }
+  if (!surface) return std::nullopt;
   Image image(surface->w, surface->h);
   for (int row = 0; row < image.height; ++row) {
     std::memcpy(&image.at(0, row), static_cast<char*>(surface->pixels) + row * surface->pitch, image.pitch());

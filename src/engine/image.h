@@ -20,7 +20,7 @@ struct Image {
   Image(int width, int height)
       : width(width), height(height), pixels(static_cast<size_t>(width) * height, Color{0, 0, 0, 0}) {}
 
-  // Reads a PNG or JPG file, or reports why not. Safe on any thread.
+  // Reads a PNG or JPG file; nothing where it cannot, which the caller reports. Safe on any thread.
   static std::optional<Image> load(const Path& file);
   bool savePng(const Path& file) const;
 

@@ -94,7 +94,7 @@ void BitmapLabel::loadFont(const std::string& file) {
     }
   }
   if (!sheet_) glyphs_.clear();
-  if (glyphs_.empty()) reportProblem("cannot load the font " + file);
+  if (glyphs_.empty()) reportProblem(files().cannotLoad("font", files().asset(file)));
 }
 
 void BitmapLabel::setText(std::string text) {

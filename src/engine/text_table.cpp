@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/engine.h"
 #include "engine/problems.h"
 
 namespace sprout {
@@ -22,7 +23,7 @@ void TextTable::load(const Path& file) {
   const pugi::xml_node root = document.child("plist").child("dict");
   const pugi::xml_node data = valueOf(root, "data");
   if (!parsed || !data || valueOf(valueOf(root, "metadata"), "format").text().as_int() != 1) {
-    reportProblem("cannot load the texts " + file.filename().string());
+    reportProblem(files().cannotLoad("texts", file));
     return;
   }
   for (const pugi::xml_node key : data.children("key")) {

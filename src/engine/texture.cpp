@@ -7,6 +7,8 @@
 #include <atomic>
 #include <utility>
 
+#include "engine/problems.h"
+
 namespace sprout {
 namespace {
 
@@ -81,7 +83,10 @@ void TextureCache::runLoader(std::stop_token stop) {
 }
 
 Image TextureCache::decode(const std::string& name) const {
-  return Image::load(files_.asset(name)).value_or(Image());
+  const Path file = files_.asset(name);
+  std::optional<Image> image = Image::load(file);
+  if (!image) reportProblem(files_.cannotLoad("picture", file));
+  return std::move(image).value_or(Image());
 }
 
 }  // namespace sprout

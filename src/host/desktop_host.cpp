@@ -45,7 +45,7 @@ Path findPack(const Options& options) {
 void requireFont(const Path& pack, const std::string& font) {
   if (!Font::canLoad(pack / font)) {
     throw std::runtime_error("the asset pack in " + pack.string() + " is damaged: cannot load the font " +
-                             font);
+                             font + "; " + std::string(kRemakeThePack));
   }
 }
 

@@ -457,8 +457,10 @@ TEST_F(Handwriting, AnImageThatIsGoneOrDamagedLeavesItsModel) {
   openRecords();
   tapAndSettle(kRecordItem);
   app.screenshot();
+  // Not a file of the pack, which ./run would not bring back.
   EXPECT_THAT(app.takeProblems(),
-              ElementsAre("cannot find the picture " + paths[0], HasSubstr("cannot load the picture")));
+              ElementsAre("cannot find the picture " + paths[0],
+                          AllOf(HasSubstr("cannot load the picture " + paths[1]), Not(HasSubstr("./run")))));
   for (int character = 1; character <= 3; ++character)
     EXPECT_TRUE(app.shows(numbered("game67_objbh_", character)));
   EXPECT_FALSE(app.shows(paths[0]));

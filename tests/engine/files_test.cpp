@@ -247,6 +247,7 @@ TEST_F(Store, AKillAtAnyMomentLeavesAWholeFile) {
 
 class BadFiles : public Stage {};
 
+// Each is a file of the pack, whose report says how to have it made again.
 TEST_F(BadFiles, EachCostsOneReportAndNothingElse) {
   struct Kind {
     std::string sample;
@@ -281,7 +282,8 @@ TEST_F(BadFiles, EachCostsOneReportAndNothingElse) {
       use(fault + name);
       use(fault + name);
       app.screenshot();
-      EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr(fault + name)));
+      EXPECT_THAT(app.takeProblems(),
+                  ElementsAre(AllOf(HasSubstr(fault + name), HasSubstr("; ./run makes the pack again"))));
     }
   }
 }
@@ -321,6 +323,7 @@ TEST_F(BadFiles, APictureCutShortIsReportedThoughItsDecoderGoesOn) {
   for (const auto& [name, content, loads] : kPictures) {
     app.overrideAsset(name, content);
     EXPECT_EQ(Image::load(files().asset(name)).has_value(), loads) << name;
+    textures().get(name);
     EXPECT_THAT(app.takeProblems(), SizeIs(loads ? 0 : 1)) << name;
   }
 }

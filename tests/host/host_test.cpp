@@ -177,7 +177,8 @@ TEST(Program, RefusesADamagedFontWithOneLineBeforeItStoresAnything) {
     Process program({"timeout", "10", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                      Process::sprout(), "--assets", pack.path(), "--data-dir", data.path() / "data"});
     EXPECT_THAT(program.output(),
-                testing::MatchesRegex("sprout: [^\n]* cannot load the font fonts/huawenyuanti\\.ttf\n"));
+                testing::MatchesRegex("sprout: [^\n]* cannot load the font fonts/huawenyuanti\\.ttf; "
+                                      "\\./run makes the pack again\n"));
     EXPECT_EQ(program.wait(), EXIT_FAILURE);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "data")) << "nothing is stored";
   }
@@ -194,7 +195,8 @@ TEST(Program, SaysInOneLineThatAPictureIsDamaged) {
                    data.path()});
   EXPECT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }));
   program.signal(SIGTERM);
-  EXPECT_EQ(program.output(), "sprout: cannot load the picture btn_exit.png\n");
+  EXPECT_EQ(program.output(),
+            "sprout: cannot load the picture btn_exit.png of the asset pack; ./run makes the pack again\n");
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
 }
 
