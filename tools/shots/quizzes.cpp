@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/strings.h"
 #include "shots/tour.h"
 #include "support/players/quiz_players.h"
 
@@ -28,7 +29,10 @@ const Tour kIdiomQuiz("game55", [](Driver& app, Album& album) {
   album.save("help");
   app.tap("game55_msg_tishi.png");
   clearIdioms(app, {idioms.begin() + 2, idioms.end()});
-  pickCharacters(app, "穷无大力");
+  // The second idiom backwards, a wrong answer.
+  std::u32string backwards = decodeUtf8(idioms[1]);
+  std::ranges::reverse(backwards);
+  pickCharacters(app, encodeUtf8(backwards));
   app.advance(1.1);
   album.save("wrong");
   app.advanceUntil([&] { return app.shows("game55_img_lose.png"); }, 180);
