@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 #include <dlfcn.h>
 #include <mpg123.h>
 
@@ -38,7 +39,12 @@ bool AudioPlayer::openDevice() {
   return quietly(openMixer);
 }
 
-AudioPlayer::Device::Device(Opening open) : opening(std::async(std::launch::async, std::move(open))) {}
+AudioPlayer::Device::Device(Opening open)
+    : opening(std::async(std::launch::async, [open = std::move(open)] {
+        const bool isOpen = open();
+        SDL_TLSCleanup();  // the errors of the drivers that were tried are kept there
+        return isOpen;
+      })) {}
 
 AudioPlayer::Device::~Device() {
   if (opening.valid()) opening.wait();
