@@ -26,6 +26,7 @@ struct Curl {
   decltype(&curl_multi_perform) perform;
   decltype(&curl_multi_poll) poll;
   decltype(&curl_multi_wakeup) wakeup;
+  decltype(&curl_multi_info_read) infoRead;
 };
 
 // Fills in each function that the library has; says whether it has them all.
@@ -48,7 +49,7 @@ std::optional<Curl> loadCurl() {
                pair{&curl.multiCleanup, "curl_multi_cleanup"}, pair{&curl.addHandle, "curl_multi_add_handle"},
                pair{&curl.removeHandle, "curl_multi_remove_handle"},
                pair{&curl.perform, "curl_multi_perform"}, pair{&curl.poll, "curl_multi_poll"},
-               pair{&curl.wakeup, "curl_multi_wakeup"})) {
+               pair{&curl.wakeup, "curl_multi_wakeup"}, pair{&curl.infoRead, "curl_multi_info_read"})) {
     reportProblem("cannot load libcurl: nothing is sent");
     return std::nullopt;
   }
@@ -77,6 +78,16 @@ void configure(const Curl& curl, CURL* transfer, const HttpClient::Request& requ
   curl.setOption(transfer, CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name look-up
 }
 
+// How the transfer ended, once the library has finished it.
+std::optional<CURLcode> outcome(const Curl& curl, CURLM* multi) {
+  std::optional<CURLcode> result;
+  int left = 0;
+  while (const CURLMsg* message = curl.infoRead(multi, &left)) {
+    if (message->msg == CURLMSG_DONE) result = message->data.result;
+  }
+  return result;
+}
+
 // Goes through the "multi" interface, the only one that another thread can interrupt.
 HttpClient::Response perform(const Curl& curl, std::stop_token stop, const HttpClient::Request& request) {
   const Handle<CURLM> multi(curl.multiInit(), [](CURLM* handle) { sprout::curl()->multiCleanup(handle); });
@@ -92,12 +103,16 @@ HttpClient::Response perform(const Curl& curl, std::stop_token stop, const HttpC
        curl.perform(multi.get(), &running) == CURLM_OK && running && !stop.stop_requested();) {
     curl.poll(multi.get(), nullptr, 0, kLongestSleepMs, nullptr);
   }
+  // A status line is read before the rest of the answer, which may yet be cut short or never come.
+  const std::optional<CURLcode> result = outcome(curl, multi.get());
   long status = 0;
   curl.getInfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
   curl.removeHandle(multi.get(), transfer.get());
-  if (status != 0) return {static_cast<int>(status), ""};
+  if (result == CURLE_OK && status != 0) return {static_cast<int>(status), ""};
   failure.resize(failure.find('\0'));
-  return {.failure = failure.empty() ? "no answer" : failure};
+  if (failure.empty()) failure = "no whole answer";
+  if (status != 0) failure = "the answer " + std::to_string(status) + " was not finished: " + failure;
+  return {.failure = failure};
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace sprout {
 class HttpClient {
  public:
   struct Response {
-    int status = 0;       // 0 when no answer came
-    std::string failure;  // why no answer came, when none did
+    int status = 0;       // of a whole answer; 0 when none came, or it was cut short
+    std::string failure;  // why no whole answer came, when none did
   };
 
   struct Request {

@@ -161,22 +161,30 @@ TEST_F(Feedback, AfterTheThanksOnlyTheDialogAnswers) {
 }
 
 TEST_F(Feedback, ThanksOnlyWhenTheServerTookTheTextAndOtherwiseKeepsItToBeSentAgain) {
-  enum class Server { Answers, HangsUp, NeverAnswers, Refuses };
+  enum class Server { Answers, Sends, SendsAndHangsUp, HangsUp, NeverAnswers, Refuses };
   struct Case {
     const char* name;
     Server server;
     int status = 0;
-    const char* said = "";  // in the one line that says why it was not sent
+    const char* sent = "";  // as it stands, for a server that sends
+    const char* said = "";  // in the one line that says why it was not sent; none when it was
   };
   const Case cases[] = {
       {"200", Server::Answers, 200},
       {"204", Server::Answers, 204},
-      {"500", Server::Answers, 500, "the server answered 500"},
-      {"404", Server::Answers, 404, "the server answered 404"},
-      {"a redirection", Server::Answers, 302, "the server answered 302"},
-      {"a server that hangs up", Server::HangsUp, 0, "Empty reply"},
-      {"a server that never answers", Server::NeverAnswers, 0, "timed out after"},
-      {"a refused port", Server::Refuses, 0, "connect to 127.0.0.1"},
+      {"500", Server::Answers, 500, "", "the server answered 500"},
+      {"404", Server::Answers, 404, "", "the server answered 404"},
+      {"a redirection", Server::Answers, 302, "", "the server answered 302"},
+      {"a status line and then nothing", Server::Sends, 0, "HTTP/1.1 200 OK\r\n",
+       "the answer 200 was not finished: Operation timed out after"},
+      {"a body cut short", Server::SendsAndHangsUp, 0, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc",
+       "the answer 200 was not finished: transfer closed with 7 bytes remaining"},
+      {"a length that is no number", Server::SendsAndHangsUp, 0,
+       "HTTP/1.1 200 OK\r\nContent-Length: lots\r\n\r\n",
+       "the answer 200 was not finished: Invalid Content-Length"},
+      {"a server that hangs up", Server::HangsUp, 0, "", "Empty reply"},
+      {"a server that never answers", Server::NeverAnswers, 0, "", "timed out after"},
+      {"a refused port", Server::Refuses, 0, "", "connect to 127.0.0.1"},
   };
   const std::string typed = "谢谢！\nthanks";
   for (const Case& c : cases) {
@@ -193,11 +201,12 @@ TEST_F(Feedback, ThanksOnlyWhenTheServerTookTheTextAndOtherwiseKeepsItToBeSentAg
       ASSERT_THAT(server.receive(), Not(IsEmpty()));
     }
     if (c.server == Server::Answers) server.answer(c.status);
-    if (c.server == Server::HangsUp) server.hangUp();
+    if (c.server == Server::Sends || c.server == Server::SendsAndHangsUp) server.send(c.sent);
+    if (c.server == Server::SendsAndHangsUp || c.server == Server::HangsUp) server.hangUp();
     waitForTheAnswer();
 
     EXPECT_FALSE(isSending());
-    const bool isTaken = c.status >= 200 && c.status < 300;
+    const bool isTaken = std::string_view(c.said).empty();
     EXPECT_EQ(isThanking(), isTaken);
     EXPECT_EQ(editBox().text(), typed);
     EXPECT_EQ(editBox().isEnabled(), !isTaken);

@@ -62,6 +62,7 @@ Scene& Driver::startEngine() {
   EngineConfig config = AppLauncher::engineConfig({{overrides_.path(), pack()}, dataDir()});
   config.windowSize = windowSize;
   engine_.emplace(display(), host, config);
+  audio().waitUntilOpen();  // so that every sound starts on the same frame in every run
   engine_->fixSeed(seed);
   audio().setListener([this](const std::string& sound) { sounds_.push_back(sound); });
   director().replaceScene(std::make_unique<Scene>());

@@ -58,12 +58,14 @@ std::string LoopbackServer::receive(std::chrono::milliseconds wait) {
 }
 
 void LoopbackServer::answer(int status) {
-  const std::string response =
-      "HTTP/1.1 " + std::to_string(status) + " Answer\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-  if (write(connection_, response.data(), response.size()) != static_cast<ssize_t>(response.size())) {
+  send("HTTP/1.1 " + std::to_string(status) + " Answer\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  hangUp();
+}
+
+void LoopbackServer::send(std::string_view bytes) {
+  if (write(connection_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
     throw std::runtime_error("cannot answer on the loopback address");
   }
-  hangUp();
 }
 
 void advanceInRealTime(Driver& app, std::chrono::milliseconds most, const std::function<bool()>& isDone) {

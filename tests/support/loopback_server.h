@@ -1,10 +1,11 @@
 // A web server on 127.0.0.1 that does nothing until the test tells it to: it takes one request at a time,
-// and answers it, hangs up, or leaves it waiting.
+// and answers it, hangs up, sends what it is given, or leaves it waiting.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace sprout {
 
@@ -23,7 +24,9 @@ class LoopbackServer {
   std::string receive(std::chrono::milliseconds wait = std::chrono::seconds(10));
   // Answers the request received last with an empty body, and hangs up.
   void answer(int status);
-  // Hangs up without an answer.
+  // Sends these bytes as they stand, and keeps the connection open.
+  void send(std::string_view bytes);
+  // Hangs up without an answer, or after what was sent.
   void hangUp();
 
   const std::string& url() const { return url_; }

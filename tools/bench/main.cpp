@@ -78,7 +78,24 @@ double timeToFrame(const std::vector<std::string>& command, const std::string& a
   return milliseconds;
 }
 
-void measureLaunch() {
+std::optional<std::string> audioDriver() {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  return driver ? std::optional<std::string>(driver) : std::nullopt;
+}
+
+void useAudioDriver(const std::optional<std::string>& driver) {
+  if (driver) {
+    setenv("SDL_AUDIODRIVER", driver->c_str(), true);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+}
+
+// Each launch looks for the machine's own sound device, as a child's does, where the rest of the bench
+// plays on the silent one.
+void measureLaunch(const std::optional<std::string>& machineAudio) {
+  const std::optional<std::string> benchAudio = audioDriver();
+  useAudioDriver(machineAudio);
   Milliseconds empty, ours;
   for (int i = 0; i < kLaunches; ++i) {
     empty.push_back(timeToFrame({emptyWindow()}));
@@ -86,9 +103,11 @@ void measureLaunch() {
     // The menu counts its visits, so its first frame is the first after the settings file appeared.
     ours.push_back(timeToFrame({Process::sprout(), "--data-dir", data.path()}, data.path() / "settings.txt"));
   }
+  useAudioDriver(benchAudio);
   const double menu = percentile(ours, 50), window = percentile(empty, 50);
-  fmt::print("launch to the main menu  {:.0f} ms, {:.2f} × an empty window's {:.0f} ms (aim: 2 ×)\n", menu,
-             menu / window, window);
+  fmt::print(
+      "launch to the main menu  {:.0f} ms, {:.2f} × an empty window's {:.0f} ms (aim: 2 ×), sound {}\n", menu,
+      menu / window, window, machineAudio.value_or("as found"));
 }
 
 void measureBuildingAndMemory(Driver& app) {
@@ -202,8 +221,9 @@ void measureFrames(Driver& app, const Game& game) {
 
 int main() {
   using namespace sprout;
-  Driver::display();  // also sends the processes that are started here off the screen
-  measureLaunch();
+  const std::optional<std::string> machineAudio = audioDriver();
+  Driver::display();  // also sends the processes that are started here off the screen, and silences them
+  measureLaunch(machineAudio);
   measureStillScreens();
   Driver app;
   measureBuildingAndMemory(app);

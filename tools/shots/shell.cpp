@@ -36,6 +36,16 @@ const Tour kMenu("menu", [](Driver& app, Album& album) {
   app.tap("comment_btn_commit.png");
   answer(200);
   album.save("feedback-thanks");
+  app.host.feedbackAddress.reset();
+  app.tap("comment_btn_back.png");
+  app.settle();
+  app.tap("comment_showbtn.png");
+  app.settle();
+  app.tap("comment_editbox_bg.png");
+  app.type("谢谢！");
+  app.tap("comment_btn_commit.png");
+  app.takeProblems();  // which says that there is nowhere to send it
+  album.save("feedback-no-server");
 });
 
 const Tour kCatalogue("catalogue", [](Driver& app, Album& album) {
