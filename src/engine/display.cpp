@@ -155,7 +155,8 @@ void Display::beginFrame() {
 void Display::present() {
   painter_.flush();
   if (copier_) {
-    copier_->show(painter_.paintedAreas(), pixelSize().height);
+    // The next frame swaps the buffers and is painted whole, as for a window of a new size.
+    if (!copier_->show(painter_.paintedAreas(), shownSize_)) shownSize_ = Size();
   } else {
     SDL_RenderPresent(renderer_.get());
   }

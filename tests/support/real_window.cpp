@@ -3,14 +3,17 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 
 namespace sprout {
 namespace {
 
-// The window opens in the middle of a screen that is as wide as it is and a little taller.
-constexpr auto kScreen = "480x900x24";
+// On a bare desk, the window opens in the middle of a screen that is as wide as it is and a little taller.
+constexpr auto kBareScreen = "480x900x24";
+constexpr auto kManagedScreen = "1280x2000x24";
 constexpr int kWindowTop = 50;
+constexpr auto kManagerIsReady = "ready";
 
 // The server keeps its screen in an XWD file: a header of big-endian numbers, a palette, and BGRx rows.
 class ScreenDump {
@@ -38,23 +41,34 @@ class ScreenDump {
 
 }  // namespace
 
-RealWindow::RealWindow()
+RealWindow::RealWindow(Desk desk)
     : server_({"sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 "$0" -fbdir "$1" 2>/dev/null)",
-               kScreen, frameBuffer_.path()}),
+               desk == Desk::Bare ? kBareScreen : kManagedScreen, frameBuffer_.path()}),
       displayVariable_("DISPLAY=:" + server_.readLine()),
-      canvasTop_(kWindowTop) {}
+      canvasTop_(kWindowTop) {
+  if (desk == Desk::Bare) return;
+  // It runs the command once it manages the screen; before, a new window would go unmanaged.
+  windowManager_.emplace(std::vector<std::string>{"env", displayVariable_, "openbox", "--sm-disable",
+                                                  "--startup", std::string("echo ") + kManagerIsReady});
+  std::string line = "-";
+  while (!line.empty() && line != kManagerIsReady) line = windowManager_->readLine();
+  if (line.empty()) throw std::runtime_error("the window manager openbox did not start");
+}
 
 RealWindow::~RealWindow() {
   program_.reset();
+  windowManager_.reset();
   server_.signal(SIGTERM);  // so that it removes its socket
   server_.wait();
 }
 
 void RealWindow::start(const Path& dataDir, const std::vector<std::string>& options) {
+  // SDL's handler makes SIGTERM a request to quit, as outside the tests.
   std::vector<std::string> command = {"env",
                                       displayVariable_,
                                       "SDL_VIDEODRIVER=x11",
                                       "SDL_AUDIODRIVER=dummy",
+                                      "SDL_NO_SIGNAL_HANDLERS=0",
                                       Process::sprout(),
                                       "--assets",
                                       Driver::pack(),
@@ -82,8 +96,28 @@ void RealWindow::growTaller(int rows) {
   canvasTop_ += rows / 2;
 }
 
+// The two sizes come a few milliseconds apart: a frame begun in between is painted for the larger size,
+// while the window has the smaller one already.
+void RealWindow::resizeQuickly(int rounds, Vec2 tap) {
+  constexpr Size kGrown(1174, 1753);
+  constexpr auto kTapToGrow = "0.01", kGrowToShrink = "0.005", kShrinkToTap = "0.01";
+  const auto number = [](float value) { return std::to_string(std::lround(value)); };
+  std::vector<std::string> words = {"search", "--sync", "--classname", "sprout"};
+  for (int round = 0; round < rounds; ++round) {
+    words.insert(words.end(), {"mousemove", "--window", "%1", number(tap.x), number(kCanvas.height - tap.y),
+                               "mousedown", "1", "mouseup", "1", "sleep", kTapToGrow});
+    words.insert(words.end(),
+                 {"windowsize", "%1", number(kGrown.width), number(kGrown.height), "sleep", kGrowToShrink});
+    words.insert(words.end(),
+                 {"windowsize", "%1", number(kCanvas.width), number(kCanvas.height), "sleep", kShrinkToTap});
+  }
+  xdotool(words);
+}
+
+// A window that never shows would keep a search waiting.
 void RealWindow::xdotool(std::vector<std::string> words) const {
-  words.insert(words.begin(), {"env", displayVariable_, "xdotool"});
+  constexpr auto kMostSeconds = "60";
+  words.insert(words.begin(), {"env", displayVariable_, "timeout", kMostSeconds, "xdotool"});
   Process(words).wait();
 }
 

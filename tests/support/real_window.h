@@ -7,9 +7,14 @@
 
 namespace sprout {
 
+// Bare: a screen a little taller than the window, which opens in the middle of it and keeps the size it is
+// given. Managed: a large screen with a window manager, which frames and places the window and passes on
+// each size that it is given.
+enum class Desk { Bare, Managed };
+
 class RealWindow {
  public:
-  RealWindow();
+  explicit RealWindow(Desk desk = Desk::Bare);
   ~RealWindow();
 
   void start(const Path& dataDir, const std::vector<std::string>& options = {});
@@ -21,6 +26,9 @@ class RealWindow {
   void pressEscape() { xdotool({"key", "Escape"}); }
   // The window grows downwards; what it shows stays at its size, in the middle of it.
   void growTaller(int rows);
+  // So many times, taps the point of a window of the canvas's size, then grows the window to most of a
+  // managed desk and at once shrinks it back; ends early once the window is gone.
+  void resizeQuickly(int rounds, Vec2 tap);
 
   // The share of the pixels in an area of the canvas that look as they do in the picture.
   double likeness(const Image& picture, const Rect& area = Rect({}, kCanvas)) const;
@@ -33,6 +41,7 @@ class RealWindow {
   TemporaryFolder frameBuffer_;
   Process server_;
   std::string displayVariable_;
+  std::optional<Process> windowManager_;
   std::optional<Process> program_;
   int canvasTop_;  // the row of the screen
 };

@@ -103,6 +103,46 @@ TEST_F(RealProgram, ShowsAllOfAWindowOfANewSize) {
   expectTheSameScreen();
 }
 
+// A game, and the picture that a tap on it animates.
+struct TappedGame {
+  const char* open;
+  const char* picture;
+};
+
+void PrintTo(const TappedGame& game, std::ostream* out) {
+  *out << game.open;
+}
+
+// A window manager passes on every size that the window is given. Given two at once, the window has the
+// second while the program may still paint a frame for the first; the child's game must go on all the same.
+class QuickResizes : public AppTest, public testing::WithParamInterface<TappedGame> {
+ protected:
+  TemporaryFolder data;
+  RealWindow window{Desk::Managed};
+};
+
+TEST_P(QuickResizes, LeaveTheGameRunning) {
+  constexpr int kRounds = 200;
+  constexpr double kMostSecondsToQuit = 10;
+  app.launch(GetParam().open);
+  const Vec2 tap = app.centreOf(app.sprite(GetParam().picture));
+  window.start(data.path(), {"--open", GetParam().open});
+  window.resizeQuickly(kRounds, tap);
+  ASSERT_TRUE(window.program().isRunning()) << window.program().output();
+  window.program().signal(SIGTERM);  // a request to quit, as from the desktop
+  ASSERT_TRUE(eventually([&] { return !window.program().isRunning(); }, kMostSecondsToQuit));
+  EXPECT_EQ(window.program().wait(), EXIT_SUCCESS);
+  EXPECT_EQ(window.program().output(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuickResizes,
+                         testing::Values(TappedGame{"game66:1", "game66_obj_6.png"},
+                                         TappedGame{"game4:1", "game4_hero_1.png"}),
+                         [](const auto& game) {
+                           const std::string open = game.param.open;
+                           return open.substr(0, open.find(':'));
+                         });
+
 class KillingTheProgram : public RealProgram {
  protected:
   std::vector<Path> filesEndingIn(const std::string& ending) {
