@@ -140,9 +140,11 @@ Size Display::pointSize() const {
   return {width, height};
 }
 
-// The graphics library gives the window a back buffer of its new size only when the buffers are swapped.
-// The swap shows what the screen shows already, since every frame copied to it is in the back buffer too;
-// the new back buffer holds nothing yet, so the frame is painted whole.
+// The graphics library gives the window a back buffer of its new size only when the buffers are swapped,
+// at the size that the window has when the next frame begins to paint. So the frame after the last of
+// several quick changes of size swaps them too, even where it ends at the size before, and the back buffer
+// has the window's size in the end. The swap shows what the screen shows already, since every frame copied
+// to it is in the back buffer too; the new back buffer holds nothing yet, so the frame is painted whole.
 void Display::beginFrame() {
   const Size size = pixelSize();
   if (copier_ && size != shownSize_) {
@@ -155,8 +157,7 @@ void Display::beginFrame() {
 void Display::present() {
   painter_.flush();
   if (copier_) {
-    // The next frame swaps the buffers and is painted whole, as for a window of a new size.
-    if (!copier_->show(painter_.paintedAreas(), shownSize_)) shownSize_ = Size();
+    if (!copier_->show(painter_.paintedAreas(), shownSize_)) noteNewSize();
   } else {
     SDL_RenderPresent(renderer_.get());
   }

@@ -3,8 +3,11 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
+
+#include "engine/strings.h"
 
 namespace sprout {
 namespace {
@@ -112,13 +115,24 @@ void RealWindow::resizeQuickly(int rounds, Vec2 tap) {
                  {"windowsize", "%1", number(kCanvas.width), number(kCanvas.height), "sleep", kShrinkToTap});
   }
   xdotool(words);
+  // The pointer at the window's corner tells where that is on the screen.
+  const std::string place = xdotool({"search", "--classname", "sprout", "mousemove", "--sync", "--window",
+                                     "%1", "0", "0", "getmouselocation", "--shell"});
+  for (const auto line : place | std::views::split('\n')) {
+    const std::string_view text(line.begin(), line.end());
+    if (text.starts_with("X=")) canvasLeft_ = parseInt(text.substr(2)).value_or(0);
+    if (text.starts_with("Y=")) canvasTop_ = parseInt(text.substr(2)).value_or(0);
+  }
 }
 
 // A window that never shows would keep a search waiting.
-void RealWindow::xdotool(std::vector<std::string> words) const {
+std::string RealWindow::xdotool(std::vector<std::string> words) const {
   constexpr auto kMostSeconds = "60";
   words.insert(words.begin(), {"env", displayVariable_, "timeout", kMostSeconds, "xdotool"});
-  Process(words).wait();
+  Process run(words);
+  const std::string output = run.output();
+  run.wait();
+  return output;
 }
 
 double RealWindow::likeness(const Image& picture, const Rect& area) const {
@@ -128,7 +142,7 @@ double RealWindow::likeness(const Image& picture, const Rect& area) const {
   for (int row = picture.height - static_cast<int>(area.maxY()); row < picture.height - area.y;
        row += kStep) {
     for (int x = static_cast<int>(area.x); x < area.maxX(); x += kStep, ++all) {
-      const Color a = screen.at(x, canvasTop_ + row), b = picture.at(x, row);
+      const Color a = screen.at(canvasLeft_ + x, canvasTop_ + row), b = picture.at(x, row);
       alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= kTolerance;
     }
   }

@@ -27,7 +27,8 @@ class RealWindow {
   // The window grows downwards; what it shows stays at its size, in the middle of it.
   void growTaller(int rows);
   // So many times, taps the point of a window of the canvas's size, then grows the window to most of a
-  // managed desk and at once shrinks it back; ends early once the window is gone.
+  // managed desk and at once shrinks it back; ends early once the window is gone. Then finds where the
+  // window manager has put it.
   void resizeQuickly(int rounds, Vec2 tap);
 
   // The share of the pixels in an area of the canvas that look as they do in the picture.
@@ -36,14 +37,16 @@ class RealWindow {
   bool comesToShow(const Image& picture) const;
 
  private:
-  void xdotool(std::vector<std::string> words) const;
+  // Gives what it prints.
+  std::string xdotool(std::vector<std::string> words) const;
 
   TemporaryFolder frameBuffer_;
   Process server_;
   std::string displayVariable_;
   std::optional<Process> windowManager_;
   std::optional<Process> program_;
-  int canvasTop_;  // the row of the screen
+  int canvasLeft_ = 0;  // the column of the screen
+  int canvasTop_;       // the row of the screen
 };
 
 }  // namespace sprout

@@ -103,10 +103,11 @@ TEST_F(RealProgram, ShowsAllOfAWindowOfANewSize) {
   expectTheSameScreen();
 }
 
-// A game, and the picture that a tap on it animates.
+// A game, the picture that a tap on it animates, and one that then stays where it is.
 struct TappedGame {
   const char* open;
   const char* picture;
+  const char* stillPicture;
 };
 
 void PrintTo(const TappedGame& game, std::ostream* out) {
@@ -121,14 +122,24 @@ class QuickResizes : public AppTest, public testing::WithParamInterface<TappedGa
   RealWindow window{Desk::Managed};
 };
 
-TEST_P(QuickResizes, LeaveTheGameRunning) {
-  constexpr int kRounds = 200;
-  constexpr double kMostSecondsToQuit = 10;
+// Each burst of changes ends at the canvas's size, which the window then shows whole.
+TEST_P(QuickResizes, LeaveTheGameRunningAndShownWhole) {
+  constexpr int kBursts = 10, kRoundsABurst = 20;
+  constexpr double kMostSecondsToQuit = 10, kMostSecondsToShow = 2;
+  constexpr double kAlike = 0.9;
   app.launch(GetParam().open);
   const Vec2 tap = app.centreOf(app.sprite(GetParam().picture));
+  app.tap(tap);
+  app.settle();
+  const Image shot = app.screenshot();
+  const Rect still = app.boxOf(app.sprite(GetParam().stillPicture));
   window.start(data.path(), {"--open", GetParam().open});
-  window.resizeQuickly(kRounds, tap);
-  ASSERT_TRUE(window.program().isRunning()) << window.program().output();
+  for (int burst = 0; burst < kBursts; ++burst) {
+    window.resizeQuickly(kRoundsABurst, tap);
+    ASSERT_TRUE(window.program().isRunning()) << window.program().output();
+    ASSERT_TRUE(eventually([&] { return window.likeness(shot, still) > kAlike; }, kMostSecondsToShow))
+        << "after burst " << burst;
+  }
   window.program().signal(SIGTERM);  // a request to quit, as from the desktop
   ASSERT_TRUE(eventually([&] { return !window.program().isRunning(); }, kMostSecondsToQuit));
   EXPECT_EQ(window.program().wait(), EXIT_SUCCESS);
@@ -136,8 +147,8 @@ TEST_P(QuickResizes, LeaveTheGameRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuickResizes,
-                         testing::Values(TappedGame{"game66:1", "game66_obj_6.png"},
-                                         TappedGame{"game4:1", "game4_hero_1.png"}),
+                         testing::Values(TappedGame{"game66:1", "game66_obj_6.png", "dialog_close.png"},
+                                         TappedGame{"game4:1", "game4_hero_1.png", "btn_fallback.png"}),
                          [](const auto& game) {
                            const std::string open = game.param.open;
                            return open.substr(0, open.find(':'));
