@@ -140,9 +140,11 @@ Size Display::pointSize() const {
   return {width, height};
 }
 
-// The graphics library gives the window a back buffer of its new size only when the buffers are swapped.
-// The swap shows what the screen shows already, since every frame copied to it is in the back buffer too;
-// the new back buffer holds nothing yet, so the frame is painted whole.
+// The graphics library gives the window a back buffer of its new size only when the buffers are swapped,
+// at the size that the window has when the next frame begins to paint. So the frame after the last of
+// several quick changes of size swaps them too, even where it ends at the size before, and the back buffer
+// has the window's size in the end. The swap shows what the screen shows already, since every frame copied
+// to it is in the back buffer too; the new back buffer holds nothing yet, so the frame is painted whole.
 void Display::beginFrame() {
   const Size size = pixelSize();
   if (copier_ && size != shownSize_) {
@@ -155,7 +157,7 @@ void Display::beginFrame() {
 void Display::present() {
   painter_.flush();
   if (copier_) {
-    copier_->show(painter_.paintedAreas(), pixelSize().height);
+    if (!copier_->show(painter_.paintedAreas(), shownSize_)) noteNewSize();
   } else {
     SDL_RenderPresent(renderer_.get());
   }

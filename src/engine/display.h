@@ -26,6 +26,8 @@ class Display {
   Size pixelSize() const;
   Size pointSize() const;
 
+  // After each change of the window's size, however soon another follows, even one back to the size before.
+  void noteNewSize() { shownSize_ = Size(); }
   // Before a frame is painted.
   void beginFrame();
   void present();

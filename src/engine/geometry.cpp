@@ -1,8 +1,16 @@
 #include "engine/geometry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sprout {
+
+std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  const float maxX = std::min(a.maxX(), b.maxX()), maxY = std::min(a.maxY(), b.maxY());
+  if (maxX <= x || maxY <= y) return std::nullopt;
+  return Rect(x, y, maxX - x, maxY - y);
+}
 
 Rect Transform::apply(const Rect& rect) const {
   return boundsOf(std::array{apply(Vec2(rect.x, rect.y)), apply(Vec2(rect.maxX(), rect.y)),

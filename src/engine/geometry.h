@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <type_traits>
 
 namespace sprout {
@@ -85,6 +86,9 @@ struct Rect {
     return x <= other.maxX() && other.x <= maxX() && y <= other.maxY() && other.y <= maxY();
   }
 };
+
+// What two rectangles share, if it has an area.
+std::optional<Rect> intersection(const Rect& a, const Rect& b);
 
 // The smallest upright rectangle around the points, of which there is at least one.
 Rect boundsOf(const auto& points) {

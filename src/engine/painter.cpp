@@ -82,13 +82,6 @@ bool holds(const Rect& outer, const Rect& inner) {
          inner.maxY() <= outer.maxY();
 }
 
-std::optional<Rect> intersection(const Rect& a, const Rect& b) {
-  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-  const float maxX = std::min(a.maxX(), b.maxX()), maxY = std::min(a.maxY(), b.maxY());
-  if (maxX <= x || maxY <= y) return std::nullopt;
-  return Rect(x, y, maxX - x, maxY - y);
-}
-
 // Whole pixels, rounded to the nearest edge, as the renderer clips.
 Rect nearestPixels(const Rect& r) {
   const float x = std::round(r.x), y = std::round(r.y);

@@ -17,6 +17,16 @@ bool hasWord(std::string_view words, std::string_view word) {
                              [&](auto each) { return std::string_view(each.begin(), each.end()) == word; });
 }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Xlib ends the program on an error that it was not told to expect, as a refused copy is.
+int refusals = 0;
+
+int noteRefusal(::Display*, XErrorEvent*) {
+  ++refusals;
+  return 0;
+}
+#endif
+
 }  // namespace
 
 std::optional<ScreenCopier> ScreenCopier::find(SDL_Window* window, SDL_Renderer* renderer) {
@@ -49,13 +59,48 @@ std::optional<ScreenCopier> ScreenCopier::find(SDL_Window* window, SDL_Renderer*
 #endif
 }
 
-// The graphics library counts rows from the bottom.
-void ScreenCopier::show(const std::vector<Rect>& areas, float screenHeight) const {
+// After a swap, the graphics library makes the next back buffer at the size that the window has at that
+// moment, and copies a part of it without a look at its edges, counting rows from its bottom. A window that
+// grows and at once shrinks again may have its smaller size already when SDL reports the larger one and the
+// frame is painted for it; asked for the rows above its top, the library hands the X server an image that
+// starts before its memory, the server refuses it, and Xlib's handler of errors ends the program. So what is
+// copied is cut to the window as the server has it now. Until SDL reports the smaller size, which brings a
+// swap and a whole frame, the window shows a part of a frame for the larger one. A copy refused all the
+// same is caught, not fatal.
+bool ScreenCopier::show(const std::vector<Rect>& areas, Size paintedSize) const {
   SDL_RenderFlush(renderer_);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  auto* display = static_cast<::Display*>(display_);
+  const Rect window({}, windowSize());
+  const auto previousHandler = XSetErrorHandler(noteRefusal);
+  const int refusedBefore = refusals;
   for (const Rect& area : areas) {
-    copy_(display_, window_, static_cast<int>(area.x), static_cast<int>(screenHeight - area.maxY()),
-          static_cast<int>(area.width), static_cast<int>(area.height));
+    const Rect rows(area.x, paintedSize.height - area.maxY(), area.width, area.height);
+    if (const std::optional<Rect> shown = intersection(rows, window)) {
+      copy_(display_, window_, static_cast<int>(shown->x), static_cast<int>(shown->y),
+            static_cast<int>(shown->width), static_cast<int>(shown->height));
+    }
   }
+  XSync(display, False);  // so that the server's answer to every copy has come
+  XSetErrorHandler(previousHandler);
+  return refusals == refusedBefore;
+#else
+  (void)areas;
+  (void)paintedSize;
+  return false;
+#endif
+}
+
+Size ScreenCopier::windowSize() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  ::Window root = 0;
+  int x = 0, y = 0;
+  unsigned int width = 0, height = 0, border = 0, depth = 0;
+  XGetGeometry(static_cast<::Display*>(display_), window_, &root, &x, &y, &width, &height, &border, &depth);
+  return {width, height};
+#else
+  return {};
+#endif
 }
 
 }  // namespace sprout

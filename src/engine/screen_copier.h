@@ -20,11 +20,15 @@ class ScreenCopier {
   // software OpenGL has.
   static std::optional<ScreenCopier> find(SDL_Window* window, SDL_Renderer* renderer);
 
-  // Areas in device pixels from the top left of a screen of this height.
-  void show(const std::vector<Rect>& areas, float screenHeight) const;
+  // Areas in device pixels from the top left of a frame painted for a window of `paintedSize`; only what
+  // lies within the window as it is now is copied. False if the X server refused a copy, which leaves the
+  // screen without that frame.
+  bool show(const std::vector<Rect>& areas, Size paintedSize) const;
 
  private:
   using Copy = void (*)(void* display, unsigned long window, int x, int y, int width, int height);
+
+  Size windowSize() const;
 
   SDL_Renderer* renderer_ = nullptr;
   void* display_ = nullptr;

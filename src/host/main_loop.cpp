@@ -63,6 +63,7 @@ void MainLoop::handleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MINIMIZED: return application_.onBackground();
     // What the window showed may be gone.
     case SDL_WINDOWEVENT_EXPOSED: return engine_.display.painter().forgetLastFrame();
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return engine_.display.noteNewSize();
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return application_.onForeground();

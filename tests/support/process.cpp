@@ -63,10 +63,19 @@ std::string Process::output() {
 }
 
 int Process::wait() {
-  if (int status = 0; !status_ && waitpid(id_, &status, 0) == id_) {
+  collect(0);
+  return status_.value_or(-1);
+}
+
+bool Process::isRunning() {
+  collect(WNOHANG);
+  return !status_;
+}
+
+void Process::collect(int options) {
+  if (int status = 0; !status_ && waitpid(id_, &status, options) == id_) {
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  return status_.value_or(-1);
 }
 
 int numberFromEnvironment(const char* name, int fallback) {

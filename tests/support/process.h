@@ -28,8 +28,13 @@ class Process {
   std::string output();
   // The exit status, or -1 if a signal ended it.
   int wait();
+  // Without waiting.
+  bool isRunning();
 
  private:
+  // Takes the exit status, if there is one; waitpid's options.
+  void collect(int options);
+
   pid_t id_ = 0;
   int pipe_ = -1;
   std::optional<int> status_;

@@ -3,14 +3,20 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <ranges>
+#include <stdexcept>
 #include <thread>
+
+#include "engine/strings.h"
 
 namespace sprout {
 namespace {
 
-// The window opens in the middle of a screen that is as wide as it is and a little taller.
-constexpr auto kScreen = "480x900x24";
+// On a bare desk, the window opens in the middle of a screen that is as wide as it is and a little taller.
+constexpr auto kBareScreen = "480x900x24";
+constexpr auto kManagedScreen = "1280x2000x24";
 constexpr int kWindowTop = 50;
+constexpr auto kManagerIsReady = "ready";
 
 // The server keeps its screen in an XWD file: a header of big-endian numbers, a palette, and BGRx rows.
 class ScreenDump {
@@ -38,23 +44,34 @@ class ScreenDump {
 
 }  // namespace
 
-RealWindow::RealWindow()
+RealWindow::RealWindow(Desk desk)
     : server_({"sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 "$0" -fbdir "$1" 2>/dev/null)",
-               kScreen, frameBuffer_.path()}),
+               desk == Desk::Bare ? kBareScreen : kManagedScreen, frameBuffer_.path()}),
       displayVariable_("DISPLAY=:" + server_.readLine()),
-      canvasTop_(kWindowTop) {}
+      canvasTop_(kWindowTop) {
+  if (desk == Desk::Bare) return;
+  // It runs the command once it manages the screen; before, a new window would go unmanaged.
+  windowManager_.emplace(std::vector<std::string>{"env", displayVariable_, "openbox", "--sm-disable",
+                                                  "--startup", std::string("echo ") + kManagerIsReady});
+  std::string line = "-";
+  while (!line.empty() && line != kManagerIsReady) line = windowManager_->readLine();
+  if (line.empty()) throw std::runtime_error("the window manager openbox did not start");
+}
 
 RealWindow::~RealWindow() {
   program_.reset();
+  windowManager_.reset();
   server_.signal(SIGTERM);  // so that it removes its socket
   server_.wait();
 }
 
 void RealWindow::start(const Path& dataDir, const std::vector<std::string>& options) {
+  // SDL's handler makes SIGTERM a request to quit, as outside the tests.
   std::vector<std::string> command = {"env",
                                       displayVariable_,
                                       "SDL_VIDEODRIVER=x11",
                                       "SDL_AUDIODRIVER=dummy",
+                                      "SDL_NO_SIGNAL_HANDLERS=0",
                                       Process::sprout(),
                                       "--assets",
                                       Driver::pack(),
@@ -82,9 +99,40 @@ void RealWindow::growTaller(int rows) {
   canvasTop_ += rows / 2;
 }
 
-void RealWindow::xdotool(std::vector<std::string> words) const {
-  words.insert(words.begin(), {"env", displayVariable_, "xdotool"});
-  Process(words).wait();
+// The two sizes come a few milliseconds apart: a frame begun in between is painted for the larger size,
+// while the window has the smaller one already.
+void RealWindow::resizeQuickly(int rounds, Vec2 tap) {
+  constexpr Size kGrown(1174, 1753);
+  constexpr auto kTapToGrow = "0.01", kGrowToShrink = "0.005", kShrinkToTap = "0.01";
+  const auto number = [](float value) { return std::to_string(std::lround(value)); };
+  std::vector<std::string> words = {"search", "--sync", "--classname", "sprout"};
+  for (int round = 0; round < rounds; ++round) {
+    words.insert(words.end(), {"mousemove", "--window", "%1", number(tap.x), number(kCanvas.height - tap.y),
+                               "mousedown", "1", "mouseup", "1", "sleep", kTapToGrow});
+    words.insert(words.end(),
+                 {"windowsize", "%1", number(kGrown.width), number(kGrown.height), "sleep", kGrowToShrink});
+    words.insert(words.end(),
+                 {"windowsize", "%1", number(kCanvas.width), number(kCanvas.height), "sleep", kShrinkToTap});
+  }
+  xdotool(words);
+  // The pointer at the window's corner tells where that is on the screen.
+  const std::string place = xdotool({"search", "--classname", "sprout", "mousemove", "--sync", "--window",
+                                     "%1", "0", "0", "getmouselocation", "--shell"});
+  for (const auto line : place | std::views::split('\n')) {
+    const std::string_view text(line.begin(), line.end());
+    if (text.starts_with("X=")) canvasLeft_ = parseInt(text.substr(2)).value_or(0);
+    if (text.starts_with("Y=")) canvasTop_ = parseInt(text.substr(2)).value_or(0);
+  }
+}
+
+// A window that never shows would keep a search waiting.
+std::string RealWindow::xdotool(std::vector<std::string> words) const {
+  constexpr auto kMostSeconds = "60";
+  words.insert(words.begin(), {"env", displayVariable_, "timeout", kMostSeconds, "xdotool"});
+  Process run(words);
+  const std::string output = run.output();
+  run.wait();
+  return output;
 }
 
 double RealWindow::likeness(const Image& picture, const Rect& area) const {
@@ -94,7 +142,7 @@ double RealWindow::likeness(const Image& picture, const Rect& area) const {
   for (int row = picture.height - static_cast<int>(area.maxY()); row < picture.height - area.y;
        row += kStep) {
     for (int x = static_cast<int>(area.x); x < area.maxX(); x += kStep, ++all) {
-      const Color a = screen.at(x, canvasTop_ + row), b = picture.at(x, row);
+      const Color a = screen.at(canvasLeft_ + x, canvasTop_ + row), b = picture.at(x, row);
       alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= kTolerance;
     }
   }

@@ -7,9 +7,14 @@
 
 namespace sprout {
 
+// Bare: a screen a little taller than the window, which opens in the middle of it and keeps the size it is
+// given. Managed: a large screen with a window manager, which frames and places the window and passes on
+// each size that it is given.
+enum class Desk { Bare, Managed };
+
 class RealWindow {
  public:
-  RealWindow();
+  explicit RealWindow(Desk desk = Desk::Bare);
   ~RealWindow();
 
   void start(const Path& dataDir, const std::vector<std::string>& options = {});
@@ -21,6 +26,10 @@ class RealWindow {
   void pressEscape() { xdotool({"key", "Escape"}); }
   // The window grows downwards; what it shows stays at its size, in the middle of it.
   void growTaller(int rows);
+  // So many times, taps the point of a window of the canvas's size, then grows the window to most of a
+  // managed desk and at once shrinks it back; ends early once the window is gone. Then finds where the
+  // window manager has put it.
+  void resizeQuickly(int rounds, Vec2 tap);
 
   // The share of the pixels in an area of the canvas that look as they do in the picture.
   double likeness(const Image& picture, const Rect& area = Rect({}, kCanvas)) const;
@@ -28,13 +37,16 @@ class RealWindow {
   bool comesToShow(const Image& picture) const;
 
  private:
-  void xdotool(std::vector<std::string> words) const;
+  // Gives what it prints.
+  std::string xdotool(std::vector<std::string> words) const;
 
   TemporaryFolder frameBuffer_;
   Process server_;
   std::string displayVariable_;
+  std::optional<Process> windowManager_;
   std::optional<Process> program_;
-  int canvasTop_;  // the row of the screen
+  int canvasLeft_ = 0;  // the column of the screen
+  int canvasTop_;       // the row of the screen
 };
 
 }  // namespace sprout

@@ -161,6 +161,57 @@ TEST_F(RealProgram, RefusesACharacterPastTheLimitOnAFilesSizeAndStoresItOnceTher
   EXPECT_EQ(window.program().output(), "") << "one line for the one refusal";
 }
 
+// A game, the picture that a tap on it animates, and one that then stays where it is.
+struct TappedGame {
+  const char* open;
+  const char* picture;
+  const char* stillPicture;
+};
+
+void PrintTo(const TappedGame& game, std::ostream* out) {
+  *out << game.open;
+}
+
+// A window manager passes on every size that the window is given. Given two at once, the window has the
+// second while the program may still paint a frame for the first; the child's game must go on all the same.
+class QuickResizes : public AppTest, public testing::WithParamInterface<TappedGame> {
+ protected:
+  TemporaryFolder data;
+  RealWindow window{Desk::Managed};
+};
+
+// Each burst of changes ends at the canvas's size, which the window then shows whole.
+TEST_P(QuickResizes, LeaveTheGameRunningAndShownWhole) {
+  constexpr int kBursts = 10, kRoundsABurst = 20;
+  constexpr double kMostSecondsToQuit = 10, kMostSecondsToShow = 2;
+  constexpr double kAlike = 0.9;
+  app.launch(GetParam().open);
+  const Vec2 tap = app.centreOf(app.sprite(GetParam().picture));
+  app.tap(tap);
+  app.settle();
+  const Image shot = app.screenshot();
+  const Rect still = app.boxOf(app.sprite(GetParam().stillPicture));
+  window.start(data.path(), {"--open", GetParam().open});
+  for (int burst = 0; burst < kBursts; ++burst) {
+    window.resizeQuickly(kRoundsABurst, tap);
+    ASSERT_TRUE(window.program().isRunning()) << window.program().output();
+    ASSERT_TRUE(eventually([&] { return window.likeness(shot, still) > kAlike; }, kMostSecondsToShow))
+        << "after burst " << burst;
+  }
+  window.program().signal(SIGTERM);  // a request to quit, as from the desktop
+  ASSERT_TRUE(eventually([&] { return !window.program().isRunning(); }, kMostSecondsToQuit));
+  EXPECT_EQ(window.program().wait(), EXIT_SUCCESS);
+  EXPECT_EQ(window.program().output(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuickResizes,
+                         testing::Values(TappedGame{"game66:1", "game66_obj_6.png", "dialog_close.png"},
+                                         TappedGame{"game4:1", "game4_hero_1.png", "btn_fallback.png"}),
+                         [](const auto& game) {
+                           const std::string open = game.param.open;
+                           return open.substr(0, open.find(':'));
+                         });
+
 class KillingTheProgram : public RealProgram {
  protected:
   std::vector<Path> filesEndingIn(const std::string& ending) {
