@@ -21,7 +21,8 @@ namespace sprout {
 
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  // An empty image makes a texture that draws nothing.
+  // An empty image makes a texture that draws nothing. Looking through the pixels takes a while for a large
+  // picture, so the loader threads make the ones they decode.
   Texture(std::string name, Image image);
 
   const std::string& name() const { return name_; }
@@ -40,9 +41,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::uint64_t revision_ = 0;  // raised whenever something is painted into it
   Size size_;
   bool isOpaque_;
-  std::optional<Silhouette> silhouette_;  // found when it goes to the graphics card
-  bool isWhole_ = false;                  // whether it is drawn unfiltered, at its own size
-  Image image_;                           // until the first drawing moves it to the graphics card
+  std::optional<Silhouette> silhouette_;
+  bool isWhole_ = false;  // whether it is drawn unfiltered, at its own size
+  Image image_;           // until the first drawing moves it to the graphics card
   Handle<SDL_Texture> uploaded_;
 };
 
@@ -71,7 +72,7 @@ class TextureCache {
     std::string name;
     Completion done;
     bool isCached = false;
-    Image image{};
+    TexturePtr texture{};
   };
 
   void runLoader(std::stop_token stop);
