@@ -42,8 +42,23 @@ TextureCache::TextureCache(const Files& files) : files_(files) {
 
 TexturePtr TextureCache::get(const std::string& name) {
   TexturePtr& texture = textures_[name];
-  if (!texture) texture = std::make_shared<Texture>(name, decode(name));
+  if (texture) return texture;
+  if (const auto ahead = decodingAhead_.find(name); ahead != decodingAhead_.end()) {
+    texture = ahead->second.get();
+    decodingAhead_.erase(ahead);
+  } else {
+    texture = std::make_shared<Texture>(name, decode(name));
+  }
   return texture;
+}
+
+void TextureCache::decodeAhead(const std::string& name) {
+  if (contains(name) || decodingAhead_.contains(name)) return;
+  decodingAhead_[name] = std::async(std::launch::async, [this, name] {
+    TexturePtr texture = std::make_shared<Texture>(name, decode(name));
+    SDL_TLSCleanup();
+    return texture;
+  });
 }
 
 void TextureCache::preload(const std::string& name, Completion done) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -57,6 +58,8 @@ class TextureCache {
 
   // Loads the picture unless it is cached. One that cannot be loaded is empty.
   TexturePtr get(const std::string& name);
+  // Starts decoding a picture that `get` is soon asked for, so that it decodes while the caller goes on.
+  void decodeAhead(const std::string& name);
 
   // Decodes the picture on a loader thread and keeps it for good. `done` is called once, from
   // `deliverLoaded`, also for a picture that was cached or cannot be loaded.
@@ -81,6 +84,7 @@ class TextureCache {
   const Files& files_;
   std::unordered_map<std::string, TexturePtr> textures_;
   std::vector<TexturePtr> preloaded_;
+  std::unordered_map<std::string, std::future<TexturePtr>> decodingAhead_;
 
   std::mutex mutex_;  // guards the two queues
   std::condition_variable_any hasWork_;
