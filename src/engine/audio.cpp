@@ -6,8 +6,11 @@
 #include <dlfcn.h>
 #include <mpg123.h>
 
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/library.h"
 #include "engine/problems.h"
 
 // The mixer's MP3 decoder prints on stderr about a damaged stream while the music plays, on the audio
@@ -26,9 +29,53 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 16;
 
+// The mixer and the decoders that it needs, some thirty libraries, add about 5 ms to a start. They are
+// loaded by the thread that opens the sound device, so that they hold up no picture.
+struct Mixer {
+  decltype(&Mix_OpenAudio) openAudio;
+  decltype(&Mix_CloseAudio) closeAudio;
+  decltype(&Mix_Quit) quit;
+  decltype(&Mix_AllocateChannels) allocateChannels;
+  decltype(&Mix_LoadMUS) loadMusic;
+  decltype(&Mix_FreeMusic) freeMusic;
+  decltype(&Mix_MusicDuration) musicDuration;
+  decltype(&Mix_PlayMusic) playMusic;
+  decltype(&Mix_VolumeMusic) volumeMusic;
+  decltype(&Mix_LoadWAV) loadWav;
+  decltype(&Mix_FreeChunk) freeChunk;
+  decltype(&Mix_PlayChannel) playChannel;
+};
+
+std::optional<Mixer> loadMixer() {
+  void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  Mixer mixer{};
+  using std::pair;
+  const bool isWhole =
+      library &&
+      findAll(library, pair{&mixer.openAudio, "Mix_OpenAudio"}, pair{&mixer.closeAudio, "Mix_CloseAudio"},
+              pair{&mixer.quit, "Mix_Quit"}, pair{&mixer.allocateChannels, "Mix_AllocateChannels"},
+              pair{&mixer.loadMusic, "Mix_LoadMUS"}, pair{&mixer.freeMusic, "Mix_FreeMusic"},
+              pair{&mixer.musicDuration, "Mix_MusicDuration"}, pair{&mixer.playMusic, "Mix_PlayMusic"},
+              pair{&mixer.volumeMusic, "Mix_VolumeMusic"}, pair{&mixer.loadWav, "Mix_LoadWAV"},
+              pair{&mixer.freeChunk, "Mix_FreeChunk"}, pair{&mixer.playChannel, "Mix_PlayChannel"});
+  return isWhole ? std::optional(mixer) : std::nullopt;
+}
+
+// Null without the library.
+const Mixer* loadedMixer() {
+  static const std::optional<Mixer> loaded = loadMixer();
+  return loaded ? &*loaded : nullptr;
+}
+
+// Without the library the program cannot run, as when it was linked.
+const Mixer& mixer() {
+  if (const Mixer* loaded = loadedMixer()) return *loaded;
+  throw std::runtime_error("cannot load libSDL2_mixer-2.0.so.0");
+}
+
 bool openMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) return true;
+  if (mixer().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -48,8 +95,10 @@ AudioPlayer::Device::Device(Opening open)
 
 AudioPlayer::Device::~Device() {
   if (opening.valid()) opening.wait();
-  Mix_CloseAudio();
-  Mix_Quit();
+  if (const Mixer* mixer = loadedMixer()) {
+    mixer->closeAudio();
+    mixer->quit();
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -67,7 +116,7 @@ void AudioPlayer::takeDevice(bool isDeviceOpen) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     openMixer();
   }
-  Mix_AllocateChannels(kEffectChannels);
+  mixer().allocateChannels(kEffectChannels);
   isOpen_ = true;
   setMusicVolume(musicVolume_);
   for (auto& [file, chunk] : effects_) chunk = loadEffect(file);
@@ -85,9 +134,10 @@ void AudioPlayer::playMusic(const std::string& file, bool loop) {
 }
 
 void AudioPlayer::startMusic() {
-  music_ = {quietly([&] { return Mix_LoadMUS(files_.asset(musicFile_).c_str()); }), Mix_FreeMusic};
-  const double seconds = music_ ? Mix_MusicDuration(music_.get()) : 0;
-  if (seconds <= 0 || Mix_PlayMusic(music_.get(), musicLoops_ ? -1 : 1) != 0) {
+  const Mixer& mix = mixer();
+  music_ = {quietly([&] { return mix.loadMusic(files_.asset(musicFile_).c_str()); }), mix.freeMusic};
+  const double seconds = music_ ? mix.musicDuration(music_.get()) : 0;
+  if (seconds <= 0 || mix.playMusic(music_.get(), musicLoops_ ? -1 : 1) != 0) {
     reportProblem(files_.cannotLoad("sound", files_.asset(std::exchange(musicFile_, {}))));
     return;
   }
@@ -101,11 +151,12 @@ void AudioPlayer::stopMusic() {
 
 void AudioPlayer::setMusicVolume(float volume) {
   musicVolume_ = volume;
-  if (isOpen_) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+  if (isOpen_) mixer().volumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 Handle<Mix_Chunk> AudioPlayer::loadEffect(const std::string& file) const {
-  Handle<Mix_Chunk> chunk{quietly([&] { return Mix_LoadWAV(files_.asset(file).c_str()); }), Mix_FreeChunk};
+  const Mixer& mix = mixer();
+  Handle<Mix_Chunk> chunk{quietly([&] { return mix.loadWav(files_.asset(file).c_str()); }), mix.freeChunk};
   if (!chunk) reportProblem(files_.cannotLoad("sound", files_.asset(file)));
   return chunk;
 }
@@ -123,7 +174,7 @@ void AudioPlayer::playEffect(const std::string& file) {
 }
 
 void AudioPlayer::playLoaded(const std::string& file) {
-  if (Mix_Chunk* chunk = effects_.at(file).get()) Mix_PlayChannel(-1, chunk, 0);
+  if (Mix_Chunk* chunk = effects_.at(file).get()) mixer().playChannel(-1, chunk, 0);
 }
 
 void AudioPlayer::advance(Duration frame) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/handle.h"
+#include "engine/library.h"
 #include "engine/problems.h"
 
 namespace sprout {
@@ -28,12 +29,6 @@ struct Curl {
   decltype(&curl_multi_wakeup) wakeup;
   decltype(&curl_multi_info_read) infoRead;
 };
-
-// Fills in each function that the library has; says whether it has them all.
-template <class... Function>
-bool findAll(void* library, std::pair<Function*, const char*>... wanted) {
-  return ((*wanted.first = reinterpret_cast<Function>(dlsym(library, wanted.second))) && ...);
-}
 
 std::optional<Curl> loadCurl() {
   void* library = nullptr;

@@ -520,7 +520,6 @@ SDL_Texture* Painter::upload(Texture& texture) {
   if (!texture.image_.pixels.empty()) {
     texture.uploaded_ = createTexture(renderer_, texture.size(), SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(texture.uploaded_.get(), nullptr, texture.image_.pixels.data(), texture.image_.pitch());
-    if (!texture.isOpaque_) texture.silhouette_ = silhouetteOf(texture.image_);
     texture.image_ = Image();
   }
   return texture.uploaded_.get();

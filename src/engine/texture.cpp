@@ -31,6 +31,7 @@ Texture::Texture(std::string name, Image image)
     : name_(std::move(name)),
       size_(image.width, image.height),
       isOpaque_(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })),
+      silhouette_(isOpaque_ ? std::nullopt : silhouetteOf(image)),
       image_(std::move(image)) {}
 
 TextureCache::TextureCache(const Files& files) : files_(files) {
@@ -41,8 +42,23 @@ TextureCache::TextureCache(const Files& files) : files_(files) {
 
 TexturePtr TextureCache::get(const std::string& name) {
   TexturePtr& texture = textures_[name];
-  if (!texture) texture = std::make_shared<Texture>(name, decode(name));
+  if (texture) return texture;
+  if (const auto ahead = decodingAhead_.find(name); ahead != decodingAhead_.end()) {
+    texture = ahead->second.get();
+    decodingAhead_.erase(ahead);
+  } else {
+    texture = std::make_shared<Texture>(name, decode(name));
+  }
   return texture;
+}
+
+void TextureCache::decodeAhead(const std::string& name) {
+  if (contains(name) || decodingAhead_.contains(name)) return;
+  decodingAhead_[name] = std::async(std::launch::async, [this, name] {
+    TexturePtr texture = std::make_shared<Texture>(name, decode(name));
+    SDL_TLSCleanup();
+    return texture;
+  });
 }
 
 void TextureCache::preload(const std::string& name, Completion done) {
@@ -57,7 +73,7 @@ void TextureCache::deliverLoaded() {
   std::deque<Job> jobs = std::exchange(decoded_, {});
   lock.unlock();
   for (Job& job : jobs) {
-    if (!contains(job.name)) textures_[job.name] = std::make_shared<Texture>(job.name, std::move(job.image));
+    if (!contains(job.name)) textures_[job.name] = std::move(job.texture);
     preloaded_.push_back(get(job.name));
     job.done(get(job.name));
   }
@@ -75,7 +91,7 @@ void TextureCache::runLoader(std::stop_token stop) {
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
-    if (!job.isCached) job.image = decode(job.name);
+    if (!job.isCached) job.texture = std::make_shared<Texture>(job.name, decode(job.name));
     lock.lock();
     decoded_.push_back(std::move(job));
   }

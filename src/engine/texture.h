@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,7 +22,8 @@ namespace sprout {
 
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  // An empty image makes a texture that draws nothing.
+  // An empty image makes a texture that draws nothing. Looking through the pixels takes a while for a large
+  // picture, so the loader threads make the ones they decode.
   Texture(std::string name, Image image);
 
   const std::string& name() const { return name_; }
@@ -40,9 +42,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::uint64_t revision_ = 0;  // raised whenever something is painted into it
   Size size_;
   bool isOpaque_;
-  std::optional<Silhouette> silhouette_;  // found when it goes to the graphics card
-  bool isWhole_ = false;                  // whether it is drawn unfiltered, at its own size
-  Image image_;                           // until the first drawing moves it to the graphics card
+  std::optional<Silhouette> silhouette_;
+  bool isWhole_ = false;  // whether it is drawn unfiltered, at its own size
+  Image image_;           // until the first drawing moves it to the graphics card
   Handle<SDL_Texture> uploaded_;
 };
 
@@ -56,6 +58,8 @@ class TextureCache {
 
   // Loads the picture unless it is cached. One that cannot be loaded is empty.
   TexturePtr get(const std::string& name);
+  // Starts decoding a picture that `get` is soon asked for, so that it decodes while the caller goes on.
+  void decodeAhead(const std::string& name);
 
   // Decodes the picture on a loader thread and keeps it for good. `done` is called once, from
   // `deliverLoaded`, also for a picture that was cached or cannot be loaded.
@@ -71,7 +75,7 @@ class TextureCache {
     std::string name;
     Completion done;
     bool isCached = false;
-    Image image{};
+    TexturePtr texture{};
   };
 
   void runLoader(std::stop_token stop);
@@ -80,6 +84,7 @@ class TextureCache {
   const Files& files_;
   std::unordered_map<std::string, TexturePtr> textures_;
   std::vector<TexturePtr> preloaded_;
+  std::unordered_map<std::string, std::future<TexturePtr>> decodingAhead_;
 
   std::mutex mutex_;  // guards the two queues
   std::condition_variable_any hasWork_;

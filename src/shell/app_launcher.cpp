@@ -18,6 +18,8 @@ EngineConfig AppLauncher::engineConfig(Files files) {
 
 bool AppLauncher::onLaunch() {
   GameUtil::isSoundOpen = true;
+  // The loading screen's background decodes while the texts are read.
+  textures().decodeAhead(LoadingSence::kBackground);
   texts().load(files().asset("strings.plist"));
   director().setFrameInterval(kFrameSeconds);
   director().replaceScene(LoadingSence::createScene(firstScene));

@@ -34,7 +34,7 @@ ScenePtr LoadingSence::createScene(SceneMaker nextScene) {
 }
 
 void LoadingSence::init() {
-  addBackground(*this, "menubg.png");
+  addBackground(*this, kBackground);
   addLabel(*this, texts().get("loading"), {.size = 30}, percent(50, 55));
   percentageLabel = &addLabel(*this, "0%", {.size = 30}, percent(50, 48));
 

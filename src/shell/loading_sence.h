@@ -13,6 +13,8 @@ class LoadingSence : public Screen {
  public:
   // The number of catalogue entries.
   static constexpr int objNum = 18;
+  // Loaded before anything else, so that it shows at once.
+  static constexpr const char* kBackground = "menubg.png";
 
   static ScenePtr createScene(SceneMaker nextScene = routes::menu);
   explicit LoadingSence(SceneMaker nextScene) : nextScene(std::move(nextScene)) {}
