@@ -86,14 +86,17 @@ bool AudioPlayer::openDevice() {
   return quietly(openMixer);
 }
 
-AudioPlayer::Device::Device(Opening open)
-    : opening(std::async(std::launch::async, [open = std::move(open)] {
-        const bool isOpen = open();
-        SDL_TLSCleanup();  // the errors of the drivers that were tried are kept there
-        return isOpen;
-      })) {}
+void AudioPlayer::Device::begin() {
+  if (!open) return;
+  opening = std::async(std::launch::async, [open = std::exchange(open, {})] {
+    const bool isOpen = open();
+    SDL_TLSCleanup();  // the errors of the drivers that were tried are kept there
+    return isOpen;
+  });
+}
 
 AudioPlayer::Device::~Device() {
+  if (open) return;  // it never began
   if (opening.valid()) opening.wait();
   if (const Mixer* mixer = loadedMixer()) {
     mixer->closeAudio();
@@ -105,6 +108,7 @@ AudioPlayer::Device::~Device() {
 AudioPlayer::AudioPlayer(const Files& files, Opening open) : files_(files), device_(std::move(open)) {}
 
 void AudioPlayer::waitUntilOpen() {
+  device_.begin();
   if (!isOpen_) takeDevice(device_.opening.get());
 }
 
@@ -179,6 +183,7 @@ void AudioPlayer::playLoaded(const std::string& file) {
 
 void AudioPlayer::advance(Duration frame) {
   using namespace std::chrono_literals;
+  device_.begin();
   if (!isOpen_ && device_.opening.wait_for(0s) == std::future_status::ready) waitUntilOpen();
   if (!isMusicPlaying()) return;
   musicLeft_ -= frame;

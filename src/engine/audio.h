@@ -23,8 +23,9 @@ class AudioPlayer {
   static bool openDevice();
 
   // The device opens on a thread of its own, since finding one can take a tenth of a second or more, and
-  // the first picture must not wait for it. What is asked meanwhile plays once it is open. Without an audio
-  // device it says so once and plays silently.
+  // the first picture must not wait for it. It begins to open at the first frame that advances, once the
+  // window is open: both load libraries, which the loader does one at a time. What is asked meanwhile plays
+  // once it is open. Without an audio device it says so once and plays silently.
   explicit AudioPlayer(const Files& files, Opening open = openDevice);
 
   // Replaces whatever plays on the music channel.
@@ -42,7 +43,7 @@ class AudioPlayer {
 
   // Is told of every effect and every start of music.
   void setListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
-  // Takes the device once it is open, then counts the music's time.
+  // Begins opening the device, takes it once it is open, then counts the music's time.
   void advance(Duration frame);
   bool isOpen() const { return isOpen_; }
   // For whoever needs every sound to start at once, as a test on game time does.
@@ -50,10 +51,12 @@ class AudioPlayer {
 
  private:
   struct Device {
-    explicit Device(Opening open);
+    explicit Device(Opening open) : open(std::move(open)) {}
     Device(const Device&) = delete;
     ~Device();
+    void begin();  // once
 
+    Opening open;  // until it begins
     std::future<bool> opening;
   };
 

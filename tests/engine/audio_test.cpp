@@ -1,5 +1,6 @@
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -51,6 +52,20 @@ class OpeningSound : public AppTest {
   std::promise<void> letGo;
   const Files files{{Driver::pack()}, app.dataDir()};
 };
+
+// Opening the device loads libraries, which would hold up the window's opening.
+TEST_F(OpeningSound, BeginsAtTheFirstFrameAndNotBefore) {
+  std::atomic<bool> hasBegun = false;
+  AudioPlayer audio(files, [&] {
+    hasBegun = true;
+    return AudioPlayer::openDevice();
+  });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(hasBegun);
+  advance(audio, 1);
+  audio.waitUntilOpen();
+  EXPECT_TRUE(hasBegun);
+}
 
 TEST_F(OpeningSound, FramesGoOnMeanwhileAndWhatWasAskedPlaysOnceTheDeviceIsOpen) {
   AudioPlayer audio(files, heldOpening(true));

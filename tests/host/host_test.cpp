@@ -145,10 +145,12 @@ TEST(Program, SaysOnceThatThereIsNoAudioDeviceAndGoesOn) {
   const TemporaryFolder data;
   Process program({"env", "-u", "SDL_NO_SIGNAL_HANDLERS", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none",
                    Process::sprout(), "--assets", Driver::pack(), "--data-dir", data.path()});
+  // The device begins to open once the window is open, so the line may come after the menu.
+  EXPECT_EQ(program.readLine(), "sprout: no audio device: playing without sound");
   EXPECT_TRUE(eventually([&] { return fileExists(data.path() / "settings.txt"); }))
       << "the menu counts its visits";
   program.signal(SIGTERM);
-  EXPECT_EQ(program.output(), "sprout: no audio device: playing without sound\n");
+  EXPECT_EQ(program.output(), "");
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
 }
 
