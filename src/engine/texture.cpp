@@ -52,13 +52,16 @@ TexturePtr TextureCache::get(const std::string& name) {
   return texture;
 }
 
+// On a loader thread, which is there already: a new thread would wait for the library loader, which the
+// window holds for most of its opening.
 void TextureCache::decodeAhead(const std::string& name) {
   if (contains(name) || decodingAhead_.contains(name)) return;
-  decodingAhead_[name] = std::async(std::launch::async, [this, name] {
-    TexturePtr texture = std::make_shared<Texture>(name, decode(name));
-    SDL_TLSCleanup();
-    return texture;
-  });
+  std::promise<TexturePtr> decoded;
+  decodingAhead_[name] = decoded.get_future();
+  const std::scoped_lock lock(mutex_);
+  // Before the preloads, since `get` waits for it.
+  waiting_.push_front({.name = name, .ahead = std::move(decoded)});
+  hasWork_.notify_one();
 }
 
 void TextureCache::preload(const std::string& name, Completion done) {
@@ -92,8 +95,9 @@ void TextureCache::runLoader(std::stop_token stop) {
     waiting_.pop_front();
     lock.unlock();
     if (!job.isCached) job.texture = std::make_shared<Texture>(job.name, decode(job.name));
+    if (job.ahead) job.ahead->set_value(std::move(job.texture));
     lock.lock();
-    decoded_.push_back(std::move(job));
+    if (!job.ahead) decoded_.push_back(std::move(job));
   }
   SDL_TLSCleanup();  // a failed decoding left its error text there
 }

@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -73,9 +74,10 @@ class TextureCache {
  private:
   struct Job {
     std::string name;
-    Completion done;
+    Completion done{};
     bool isCached = false;
     TexturePtr texture{};
+    std::optional<std::promise<TexturePtr>> ahead{};  // for `decodeAhead`, which takes it from `get`
   };
 
   void runLoader(std::stop_token stop);

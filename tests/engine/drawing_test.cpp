@@ -78,6 +78,24 @@ TEST_F(Drawing, AProgressBarShowsTheLeftPartOfItsPicture) {
   EXPECT_THAT(pixel(62, 5), LooksLike(kBlack));
 }
 
+// A picture decoded ahead goes to the front of the loaders' queue and to nobody but `get`.
+TEST_F(Drawing, APictureDecodedAheadIsGotWhileThePreloadsGoOn) {
+  constexpr int kPreloads = 8;
+  int delivered = 0;
+  for (int i = 0; i < kPreloads; ++i) {
+    textures().preload(picture(256, 256, kRed), [&](const TexturePtr&) { ++delivered; });
+  }
+  const std::string ahead = picture(3, 5, kGreen);
+  textures().decodeAhead(ahead);
+  textures().decodeAhead("missing.png");
+  EXPECT_EQ(textures().get(ahead)->size(), Size(3, 5));
+  EXPECT_EQ(textures().get("missing.png")->size(), Size());
+  EXPECT_THAT(app.takeProblems(), SizeIs(1));
+  while (delivered < kPreloads) app.advance();
+  app.advance();
+  EXPECT_EQ(delivered, kPreloads);
+}
+
 TEST_F(Drawing, ARenderTextureKeepsItsInkAndSavesItWithStraightAlpha) {
   auto& pad = place(scene, std::make_unique<RenderTexture>(kCanvas), kCanvas.centre());
   Sprite ink(picture(10, 10, {255, 0, 0, 128}));
