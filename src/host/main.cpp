@@ -1,10 +1,12 @@
 // The program: reads the options, opens the window and runs the app in it.
 #include <csignal>
+#include <future>
 #include <iostream>
 
 #include "engine/problems.h"
 #include "host/desktop_host.h"
 #include "host/main_loop.h"
+#include "host/warm_heap.h"
 #include "shell/app_launcher.h"
 
 namespace sprout {
@@ -22,10 +24,15 @@ void run(const Options& options) {
   AppLauncher application([opening = options.opening] {
     return opening ? routes::open(*opening->game, opening->level) : routes::menu();
   });
-  // The loading screen's pictures decode while the window opens, which takes about as long; the loading
-  // screen is then shown at once, before the first frame delivers what was decoded.
-  application.onLaunch();
-  display.open("小芽快乐学习乐园", config.windowSize);
+  // Opening the window takes some 45 ms. Meanwhile the app launches on a thread of its own: it reads its
+  // texts, builds the loading screen and starts decoding its pictures, which takes about as long. The
+  // loading screen is then shown at once, before the first frame delivers what was decoded.
+  {
+    const WarmHeap warm;
+    auto launching = std::async(std::launch::async, [&] { application.onLaunch(); });
+    display.open("小芽快乐学习乐园", config.windowSize);
+    launching.get();
+  }
   engine.drawFrame();
   MainLoop(engine, application).run();
 }
