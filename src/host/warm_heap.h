@@ -5,11 +5,11 @@
 
 namespace sprout {
 
-// Opening the window and drawing the first frames take tens of megabytes on the main thread, most of it
-// fresh from the system, which faults in every new page: some 15 ms before the main menu shows, as much
-// as drawing its first frame. While this lives, a thread of its own touches a block of the heap and frees
-// it, and the allocator hands those pages to the main thread already in place. What the main thread does
-// not take goes back to the system at the first free at the top of the heap after this ends.
+// Opening the window and drawing the first frames take many megabytes on the main thread, fresh from the
+// system, and the first touch of each new page costs a fault. While this lives, a thread of its own touches
+// a block of the heap and frees it, and the allocator hands those pages to the main thread already in
+// place: the main menu shows some 8 ms sooner. What the main thread does not take goes back to the system
+// at the next trim, or at the first free at the top of the heap after this ends.
 class WarmHeap {
  public:
   WarmHeap();
