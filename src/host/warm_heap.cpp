@@ -8,7 +8,7 @@
 namespace sprout {
 namespace {
 
-// A little more than the window and the main menu's first frame take, as measured.
+// In the launch figure 8 MB saved a third of what 32 MB saved, and 16 MB two thirds; 48 MB saved no more.
 constexpr size_t kBlockBytes = size_t{32} << 20;
 // The allocator's own figures, but fixed: by default it raises them as large blocks are freed.
 constexpr int kLargestFromTheHeap = 128 << 10;
