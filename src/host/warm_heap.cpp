@@ -8,7 +8,7 @@
 namespace sprout {
 namespace {
 
-// In the launch figure 8 MB saved a third of what 32 MB saved, and 16 MB two thirds; 48 MB saved no more.
+// The launch figure was some 101 ms without a block, 100 with 8 MB, 97 with 16, 93 with 32 and with 48.
 constexpr size_t kBlockBytes = size_t{32} << 20;
 // The allocator's own figures, but fixed: by default it raises them as large blocks are freed.
 constexpr int kLargestFromTheHeap = 128 << 10;
