@@ -8,8 +8,7 @@
 namespace sprout {
 namespace {
 
-// The launch figure was some 101 ms without a block, 100 with 8 MB, 97 with 16, 93 with 32 and 100 with 48,
-// whose warming holds up the opening window more than it saves.
+// The launch figure was some 101 ms without a block, 100 with 8 MB, 97 with 16, 93 with 32 and 100 with 48.
 constexpr size_t kBlockBytes = size_t{32} << 20;
 // The allocator's own figures, but fixed: by default it raises them as large blocks are freed.
 constexpr int kLargestFromTheHeap = 128 << 10;
