@@ -229,6 +229,8 @@ TEST(BallAndBricksRules, TheAttemptIsOpenUntilTheFieldIsClearedTheLivesAreGoneOr
   Field outOfLives = fieldWithABlock();
   while (outOfLives.loseLife()) EXPECT_TRUE(outOfLives.isAttemptOpen());
   EXPECT_FALSE(outOfLives.isAttemptOpen()) << "lost with the last life";
+  outOfLives.gainLife();
+  EXPECT_EQ(outOfLives.lives(), 0) << "a life caught after the loss";
 
   Field outOfTime = fieldWithABlock();
   outOfTime.runOutOfTime();

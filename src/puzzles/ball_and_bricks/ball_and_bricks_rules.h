@@ -89,7 +89,10 @@ class Field {
   bool isLaunched() const { return isLaunched_; }
 
   int lives() const { return lives_; }
-  void gainLife() { ++lives_; }
+  // Not once the last life is gone: a life caught after the loss would open the attempt again.
+  void gainLife() {
+    if (lives_ > 0) ++lives_;
+  }
   // For the last ball lost. With a life left, the paddle, the speed and the launch start over for the
   // next ball. Gives whether a life is left.
   bool loseLife();
