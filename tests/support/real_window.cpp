@@ -79,12 +79,13 @@ void RealWindow::start(const Path& dataDir, const std::vector<std::string>& opti
                                       dataDir};
   command.insert(command.end(), options.begin(), options.end());
   program_.emplace(command);
+  if (windowManager_) locateWindow();
 }
 
 void RealWindow::stroke(const std::vector<Vec2>& points) {
   std::vector<std::string> words;
   for (const Vec2& point : points) {
-    words.insert(words.end(), {"mousemove", std::to_string(std::lround(point.x)),
+    words.insert(words.end(), {"mousemove", std::to_string(std::lround(canvasLeft_ + point.x)),
                                std::to_string(std::lround(canvasTop_ + kCanvas.height - point.y))});
     if (&point == &points.front()) words.insert(words.end(), {"mousedown", "1"});
   }
@@ -115,9 +116,14 @@ void RealWindow::resizeQuickly(int rounds, Vec2 tap) {
                  {"windowsize", "%1", number(kCanvas.width), number(kCanvas.height), "sleep", kShrinkToTap});
   }
   xdotool(words);
-  // The pointer at the window's corner tells where that is on the screen.
-  const std::string place = xdotool({"search", "--classname", "sprout", "mousemove", "--sync", "--window",
-                                     "%1", "0", "0", "getmouselocation", "--shell"});
+  locateWindow();
+}
+
+// The pointer at the window's corner tells where that is on the screen.
+void RealWindow::locateWindow() {
+  const std::string place =
+      xdotool({"search", "--sync", "--onlyvisible", "--classname", "sprout", "mousemove", "--sync",
+               "--window", "%1", "0", "0", "getmouselocation", "--shell"});
   for (const auto line : place | std::views::split('\n')) {
     const std::string_view text(line.begin(), line.end());
     if (text.starts_with("X=")) canvasLeft_ = parseInt(text.substr(2)).value_or(0);

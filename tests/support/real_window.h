@@ -28,7 +28,7 @@ class RealWindow {
   void growTaller(int rows);
   // So many times, taps the point of a window of the canvas's size, then grows the window to most of a
   // managed desk and at once shrinks it back; ends early once the window is gone. Then finds where the
-  // window manager has put it.
+  // window manager has put it, as `start` does on a managed desk.
   void resizeQuickly(int rounds, Vec2 tap);
 
   // The share of the pixels in an area of the canvas that look as they do in the picture.
@@ -39,6 +39,7 @@ class RealWindow {
  private:
   // Gives what it prints.
   std::string xdotool(std::vector<std::string> words) const;
+  void locateWindow();
 
   TemporaryFolder frameBuffer_;
   Process server_;
