@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "image_";
 constexpr std::string_view kExtension = ".png";
-constexpr std::string_view kDraft = ".new";
 constexpr int kFirstNumbers = 100;
 
 // Takes the digits at the front of `text`; false when there are none.
@@ -50,8 +49,7 @@ Path freePicturePath() {
 
 std::optional<Path> findPicture(const Path& stored) {
   if (fileExists(stored)) return stored;
-  if (Path here = files().writableFolder / stored.filename(); stored.has_filename() && fileExists(here))
-    return here;
+  if (Path here = files().writableFolder / stored.filename(); fileExists(here)) return here;
   reportProblem("cannot find the picture " + stored.string());
   return std::nullopt;
 }
@@ -66,7 +64,8 @@ void removeLeftoverPictures(SqliteManager& store) {
   std::error_code error;
   for (const Path& file : filesIn(files().writableFolder)) {
     const std::string name = file.filename().string();
-    const bool isLeftOver = isPictureName(name, kDraft) || (isPictureName(name, "") && !named.contains(name));
+    const bool isLeftOver =
+        isPictureName(name, kDraftMark) || (isPictureName(name, "") && !named.contains(name));
     if (isLeftOver && fileExists(file)) std::filesystem::remove(file, error);
   }
 }

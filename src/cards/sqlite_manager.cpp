@@ -226,16 +226,19 @@ std::optional<SqliteManager::Refusal> SqliteManager::tryInOneTransaction(const s
   return refusal;
 }
 
+bool SqliteManager::search(const std::string& statement, Rows& rows) {
+  return sqlite3_exec(connection.get(), statement.c_str(), searchDataCallback1, &rows, nullptr) == SQLITE_OK;
+}
+
 SqliteManager::Rows SqliteManager::searchData(const std::string& statement) {
   Rows rows;
-  sqlite3_exec(connection.get(), statement.c_str(), searchDataCallback1, &rows, nullptr);
+  search(statement, rows);
   return rows;
 }
 
 std::optional<SqliteManager::Rows> SqliteManager::searchEveryRow(const std::string& statement) {
   Rows rows;
-  if (sqlite3_exec(connection.get(), statement.c_str(), searchDataCallback1, &rows, nullptr) != SQLITE_OK)
-    return std::nullopt;
+  if (!search(statement, rows)) return std::nullopt;
   return rows;
 }
 

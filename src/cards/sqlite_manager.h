@@ -71,6 +71,8 @@ class SqliteManager {
   // Nothing when all that `work` wrote is kept.
   std::optional<Refusal> tryInOneTransaction(const std::function<bool()>& work);
   std::string failure() const;
+  // Appends the rows that the statement finds; whether it ran to the end.
+  bool search(const std::string& statement, Rows& rows);
 
   Handle<sqlite3> connection;
   int openResult = 0;

@@ -142,7 +142,7 @@ void AudioPlayer::startMusic() {
   music_ = {quietly([&] { return mix.loadMusic(files_.asset(musicFile_).c_str()); }), mix.freeMusic};
   const double seconds = music_ ? mix.musicDuration(music_.get()) : 0;
   if (seconds <= 0 || mix.playMusic(music_.get(), musicLoops_ ? -1 : 1) != 0) {
-    reportProblem(files_.cannotLoad("sound", files_.asset(std::exchange(musicFile_, {}))));
+    reportProblem(files_.cannotLoadAsset("sound", std::exchange(musicFile_, {})));
     return;
   }
   if (!musicLoops_) musicLeft_ = fromSeconds(seconds);
@@ -161,7 +161,7 @@ void AudioPlayer::setMusicVolume(float volume) {
 Handle<Mix_Chunk> AudioPlayer::loadEffect(const std::string& file) const {
   const Mixer& mix = mixer();
   Handle<Mix_Chunk> chunk{quietly([&] { return mix.loadWav(files_.asset(file).c_str()); }), mix.freeChunk};
-  if (!chunk) reportProblem(files_.cannotLoad("sound", files_.asset(file)));
+  if (!chunk) reportProblem(files_.cannotLoadAsset("sound", file));
   return chunk;
 }
 

@@ -40,7 +40,7 @@ bool syncFolderOf(const Path& path) {
 }
 
 Path draftOf(const Path& path) {
-  return path.string() + ".new";
+  return path.string() + std::string(kDraftMark);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ struct Files {
   // The report that a file cannot be loaded: "cannot load the picture btn_exit.png". A file of the pack is
   // named as the pack names it, with the remedy, as ./run makes the pack again; any other by its path.
   std::string cannotLoad(std::string_view kind, const Path& file) const;
+  std::string cannotLoadAsset(std::string_view kind, const std::string& name) const {
+    return cannotLoad(kind, asset(name));
+  }
 };
 
 bool fileExists(const Path& path);
@@ -45,6 +48,8 @@ void removeUnfinishedWrite(const Path& path);
 // Makes the folder if need be, and writes and removes a small file in it: what stops that, if anything does.
 std::error_code checkWritableFolder(const Path& folder);
 
+// What the name of a write under way adds to the file's name, until the write is whole and takes its place.
+inline constexpr std::string_view kDraftMark = ".new";
 // What the name of a damaged file's copy adds to the file's name, before the time.
 inline constexpr std::string_view kDamagedMark = ".damaged-";
 // The name under which a damaged file is kept beside itself, for the local time at which the damage was

@@ -94,7 +94,7 @@ void BitmapLabel::loadFont(const std::string& file) {
     }
   }
   if (!sheet_) glyphs_.clear();
-  if (glyphs_.empty()) reportProblem(files().cannotLoad("font", files().asset(file)));
+  if (glyphs_.empty()) reportProblem(files().cannotLoadAsset("font", file));
 }
 
 void BitmapLabel::setText(std::string text) {

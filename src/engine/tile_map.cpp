@@ -124,7 +124,7 @@ std::unique_ptr<TileMap> TileMap::load(const std::string& file,
   auto map = std::make_unique<TileMap>();
   const auto hasLayer = [&](const std::string& name) { return map->layer(name) != nullptr; };
   if (Reader(*map).read(files().asset(file)) && std::ranges::all_of(neededLayers, hasLayer)) return map;
-  reportProblem(files().cannotLoad("map", files().asset(file)));
+  reportProblem(files().cannotLoadAsset("map", file));
   return nullptr;
 }
 

@@ -328,8 +328,9 @@ class AStoreFailure : public Handwriting,
   }
   std::vector<Path> setAside() {
     std::vector<Path> found;
-    for (const auto& file : std::filesystem::directory_iterator(app.dataDir())) {
-      if (file.path().filename().string().starts_with("user_record.db3.damaged-")) found.push_back(file);
+    for (const Path& file : filesIn(app.dataDir())) {
+      if (file.filename().string().starts_with("user_record.db3" + std::string(kDamagedMark)))
+        found.push_back(file);
     }
     return found;
   }

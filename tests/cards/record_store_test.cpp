@@ -82,7 +82,7 @@ TEST_F(RecordStore, AWriteThatFindsTheStoreDamagedSetsItAsideAndWritesInAFreshOn
   store.closeDataBase();
   std::vector<std::string> aside;
   for (const Path& found : filesIn(app.dataDir())) {
-    if (found.filename().string().starts_with("user_record.db3.damaged-"))
+    if (found.filename().string().starts_with("user_record.db3" + std::string(kDamagedMark)))
       aside.push_back(readFile(found).value());
   }
   EXPECT_THAT(aside, ElementsAre(damaged)) << "kept as it was";

@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "support/app_test.h"
+#include "support/process.h"
 
 namespace sprout {
 namespace {
@@ -33,12 +34,12 @@ class OpeningSound : public AppTest {
 
   void open(AudioPlayer& audio) {
     letGo.set_value();
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!audio.isOpen() && std::chrono::steady_clock::now() < deadline) {
-      audio.advance(kFrame);
-      std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(audio.isOpen());
+    ASSERT_TRUE(eventually(
+        [&] {
+          audio.advance(kFrame);
+          return audio.isOpen();
+        },
+        5));
   }
 
   static bool isMixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }

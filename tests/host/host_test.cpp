@@ -15,6 +15,20 @@
 namespace sprout {
 namespace {
 
+// The program off the screen and silent, ended after ten seconds where it would go on: `before` comes ahead
+// of its variables, `variables` among them.
+std::vector<std::string> quietProgram(const std::vector<std::string>& options,
+                                      const std::vector<std::string>& variables = {},
+                                      const std::vector<std::string>& before = {}) {
+  std::vector<std::string> command = {"timeout", "10"};
+  command.insert(command.end(), before.begin(), before.end());
+  command.insert(command.end(), {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  command.insert(command.end(), variables.begin(), variables.end());
+  command.push_back(Process::sprout());
+  command.insert(command.end(), options.begin(), options.end());
+  return command;
+}
+
 // The pack, as links to its files, with one file of its own in place of the pack's, or without it.
 class ChangedPack {
  public:
@@ -55,29 +69,13 @@ TEST(Program, RefusesABadCommandLineWithOneLine) {
   };
   const TemporaryFolder data;
   // Where the program could start, a value that it takes lets it run until it is ended.
-  const std::vector<std::string> start = {"timeout",
-                                          "10",
-                                          "env",
-                                          "SDL_VIDEODRIVER=offscreen",
-                                          "SDL_AUDIODRIVER=dummy",
-                                          Process::sprout(),
-                                          "--assets",
-                                          Driver::pack(),
-                                          "--data-dir",
-                                          data.path()};
-  for (std::vector<std::string> command : commandLines) {
-    command.insert(command.begin(), start.begin(), start.end());
+  for (const std::vector<std::string>& options : commandLines) {
+    std::vector<std::string> command = quietProgram({"--assets", Driver::pack(), "--data-dir", data.path()});
+    command.insert(command.end(), options.begin(), options.end());
     Process program(command);
     EXPECT_THAT(program.output(), testing::MatchesRegex("sprout: [^\n]+\n")) << command.back();
     EXPECT_EQ(program.wait(), EXIT_FAILURE);
   }
-}
-
-std::vector<std::string> filesIn(const Path& folder) {
-  std::vector<std::string> names;
-  for (const auto& file : std::filesystem::directory_iterator(folder))
-    names.push_back(file.path().filename());
-  return names;
 }
 
 // A child would play on and keep nothing, so the program does not start.
@@ -105,18 +103,9 @@ TEST(Program, RefusesADataFolderThatCannotBeWrittenWithOneLine) {
   for (const auto& [dataDir, home, named] : kFolders) {
     SCOPED_TRACE(named);
     // Root writes anywhere while it may override permissions, which the program is started without.
-    std::vector<std::string> command = {"timeout",
-                                        "10",
-                                        "setpriv",
-                                        "--inh-caps=-dac_override",
-                                        "--bounding-set=-dac_override",
-                                        "env",
-                                        "SDL_VIDEODRIVER=offscreen",
-                                        "SDL_AUDIODRIVER=dummy",
-                                        "XDG_DATA_HOME=" + home.string(),
-                                        Process::sprout(),
-                                        "--assets",
-                                        Driver::pack()};
+    std::vector<std::string> command =
+        quietProgram({"--assets", Driver::pack()}, {"XDG_DATA_HOME=" + home.string()},
+                     {"setpriv", "--inh-caps=-dac_override", "--bounding-set=-dac_override"});
     if (dataDir) command.insert(command.end(), {"--data-dir", *dataDir});
     Process program(command);
     EXPECT_THAT(program.output(),
@@ -138,7 +127,7 @@ TEST(Program, KeepsProgressInTheUsersDataFolderWhereNoneIsGiven) {
   program.signal(SIGTERM);
   EXPECT_EQ(program.output(), "");
   EXPECT_EQ(program.wait(), EXIT_SUCCESS);
-  EXPECT_THAT(filesIn(home.path() / "sprout"), ElementsAre("settings.txt"));
+  EXPECT_THAT(filesIn(home.path() / "sprout"), ElementsAre(home.path() / "sprout" / "settings.txt"));
 }
 
 TEST(Program, SaysOnceThatThereIsNoAudioDeviceAndGoesOn) {
@@ -176,8 +165,7 @@ TEST(Program, RefusesADamagedFontWithOneLineBeforeItStoresAnything) {
     const ChangedPack pack(AppLauncher::kSystemFont, fault);
     const TemporaryFolder data;
     // A program that goes on is ended, and fails the test.
-    Process program({"timeout", "10", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                     Process::sprout(), "--assets", pack.path(), "--data-dir", data.path() / "data"});
+    Process program(quietProgram({"--assets", pack.path(), "--data-dir", data.path() / "data"}));
     EXPECT_THAT(program.output(),
                 testing::MatchesRegex("sprout: [^\n]* cannot load the font fonts/huawenyuanti\\.ttf; "
                                       "\\./run makes the pack again\n"));
